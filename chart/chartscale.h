@@ -1,0 +1,14 @@
+#pragma once
+
+#include "logaxis.h"
+#include "twips.h"
+
+// The square plot area: origin at its top-left inner corner, y downwards.
+inline constexpr PreciseTwips plotSize = 3600.0;
+inline constexpr PreciseTwips twipsPerDecade = 1200.0;
+inline constexpr PreciseTwips twipsPerCelsius = 36.0;
+
+// 0 °C on the left edge, 100 °C on the right.
+PreciseTwips temperatureToX(int celsius);
+// Checks nothing: a value that is zero or negative has no logarithm.
+PreciseTwips valueToY(const LogAxis& axis, double value);

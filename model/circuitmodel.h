@@ -1,0 +1,19 @@
+#pragma once
+
+#include "circuitparameters.h"
+#include "units.h"
+
+// The thermistor in series with Rs, that pair in parallel with Rp, and an oscillator
+// whose frequency is 1 / (K × C × effective resistance). Every formula keeps the order
+// of operations below, so results are reproducible to the last bit; nothing here
+// checks its inputs, and IEEE arithmetic turns a division by zero into inf or NaN.
+
+inline constexpr Kelvin kelvinAtZeroCelsius = 273.15;
+inline constexpr Celsius referenceCelsius = 25.0;
+
+Ohm thermistorResistance(const CircuitParameters& p, Kelvin absolute);
+Ohm effectiveResistance(const CircuitParameters& p, Ohm thermistor);
+Hertz oscillatorFrequency(const CircuitParameters& p, Ohm thermistor);
+// The temperature change that moves the frequency by one frequency step, from a
+// difference quotient over 0.1 K above the given temperature.
+Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "units.h"
+
+// The seven circuit inputs in SI units. N from the window is not kept: only the
+// frequency step it fixes, 44100 / 2 / N hertz.
+struct CircuitParameters {
+    Ohm R25 = 0.0; // thermistor at 25 °C
+    Kelvin B = 0.0;
+    Farad C = 0.0;
+    Ohm Rs = 0.0;
+    Ohm Rp = 0.0;
+    Hertz frequencyStep = 0.0;
+    double K = 0.0; // oscillator constant, no unit
+};

@@ -1,0 +1,123 @@
+#include "curve.h"
+
+#include "../model/defaults.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree)
+{
+    const auto curves = computeCurves(defaultParameters());
+    const CurveQuantity order[] = {CurveQuantity::Resistance, CurveQuantity::Frequency,
+                                   CurveQuantity::Resolution};
+    const Rgb colours[] = {palette::lightGreen, palette::lightRed, palette::lightMagenta};
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(curves[c].quantity, order[c]);
+        EXPECT_EQ(curves[c].colour, colours[c]);
+        ASSERT_EQ(curves[c].points.size(), 101u);
+        for (std::size_t t = 0; t < 101; ++t) {
+            const ChartPoint& pt = curves[c].points[t];
+            EXPECT_EQ(pt.x, 36.0f * static_cast<float>(t));
+            EXPECT_EQ(pt.placement, Placement::Placed);
+            // wholly inside the plot area
+            EXPECT_GT(pt.y, 0.0f);
+            EXPECT_LT(pt.y, 3600.0f);
+        }
+        EXPECT_FALSE(faultsOf(curves[c]).any());
+    }
+}
+
+TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem)
+{
+    // y = 3600 − 1200 log10(value / base), values from the hand-calculated figures.
+    const auto curves = computeCurves(defaultParameters());
+    const struct {
+        std::size_t curve;
+        std::size_t celsius;
+        double y;
+    } figures[] = {
+        {0, 0, 1015.95},   {0, 25, 1593.48},  {0, 100, 2861.76}, // resistance
+        {1, 0, 2724.356},  {1, 25, 2154.196}, {1, 100, 988.142}, // frequency
+        {2, 0, 456.125},   {2, 25, 927.516},  {2, 100, 1756.944}, // resolution
+    };
+    for (const auto& f : figures)
+        EXPECT_NEAR(curves[f.curve].points[f.celsius].y, f.y, 0.01)
+            << "curve " << f.curve << " at " << f.celsius << " °C";
+}
+
+TEST(Curves, SameParametersGiveIdenticalCurves)
+{
+    const auto a = computeCurves(defaultParameters());
+    const auto b = computeCurves(defaultParameters());
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(a[c].points, b[c].points);
+}
+
+struct Fault {
+    const char* what;
+    void (*change)(CircuitParameters&);
+    CurveFaults resistance, frequency, resolution;
+};
+
+std::ostream& operator<<(std::ostream& os, const Fault& f) { return os << f.what; }
+
+class UnplaceableValues : public testing::TestWithParam<Fault> {};
+
+TEST_P(UnplaceableValues, AreMarkedWithTheirReasonAndKept)
+{
+    CircuitParameters p = defaultParameters();
+    GetParam().change(p);
+    const auto curves = computeCurves(p);
+    const CurveFaults expected[] = {GetParam().resistance, GetParam().frequency,
+                                    GetParam().resolution};
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(curves[c].points.size(), 101u);
+        const CurveFaults got = faultsOf(curves[c]);
+        EXPECT_EQ(got.valueNotPositive, expected[c].valueNotPositive) << "curve " << c;
+        EXPECT_EQ(got.valueNotFinite, expected[c].valueNotFinite) << "curve " << c;
+    }
+}
+
+constexpr CurveFaults none{};
+constexpr CurveFaults notPositive{true, false};
+constexpr CurveFaults notFinite{false, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnplaceableValues,
+    testing::Values(
+        // step = 22050 / 0 = inf
+        Fault{"N=0", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 0.0; }, none, none,
+              notFinite},
+        // 1 / K = inf: frequency inf, its difference NaN
+        Fault{"K=0", [](CircuitParameters& p) { p.K = 0; }, none, notFinite, notFinite},
+        Fault{"C=0", [](CircuitParameters& p) { p.C = 0; }, none, notFinite, notFinite},
+        // the network shorts: effective resistance 0, frequency inf
+        Fault{"Rp=0", [](CircuitParameters& p) { p.Rp = 0; }, none, notFinite, notFinite},
+        // the frequency does not move with temperature: step / 0
+        Fault{"B=0", [](CircuitParameters& p) { p.B = 0; }, none, none, notFinite},
+        // the frequency falls: negative resolution
+        Fault{"B<0", [](CircuitParameters& p) { p.B = -3610; }, none, none, notPositive},
+        // R + Rs stays negative, so the frequency is negative and falls
+        Fault{"R25<0", [](CircuitParameters& p) { p.R25 = -47000; }, notPositive, notPositive,
+              notPositive},
+        // exp overflows to inf up to 18 °C, where the frequency becomes inf / inf; at
+        // 19 °C (R + Rs) × Rp overflows and the frequency is 0; from 32 °C on R is 0.
+        // Between, Rp alone sets the frequency and its rise over 0.1 K is rounding
+        // noise: zero, or negative as at 23 °C.
+        Fault{"B=1e7", [](CircuitParameters& p) { p.B = 1e7; }, CurveFaults{true, true},
+              CurveFaults{true, true}, CurveFaults{true, true}}));
+
+TEST(Curves, PointsFarOutsideTheAreaStayPlaced)
+{
+    CircuitParameters p = defaultParameters();
+    p.R25 = 1e300; // 1e297 decades above the top edge, but a finite float coordinate
+    const auto curves = computeCurves(p);
+    EXPECT_EQ(curves[0].points[25].placement, Placement::Placed);
+    EXPECT_NEAR(curves[0].points[25].y, 3600 - 1200 * 297.0, 1.0);
+}
+
+} // namespace
