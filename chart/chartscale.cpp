@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-PreciseTwips temperatureToX(int celsius) { return twipsPerCelsius * celsius; }
+PreciseTwips temperatureToX(int celsius) {
+    return twipsPerCelsius * celsius;
+}
 
-PreciseTwips valueToY(const LogAxis& axis, double value)
-{
+PreciseTwips valueToY(const LogAxis& axis, double value) {
     return plotSize - ((twipsPerDecade * std::log(value / axis.base)) / std::log(10.0));
 }

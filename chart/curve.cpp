@@ -7,49 +7,50 @@
 
 namespace {
 
-ChartPoint place(const LogAxis& axis, int celsius, double value)
-{
-    ChartPoint point;
-    point.x = static_cast<Twips>(temperatureToX(celsius));
-    if (std::isnan(value) || std::isinf(value)) {
-        point.placement = value < 0 ? Placement::ValueNotPositive : Placement::ValueNotFinite;
-        return point;
-    }
-    if (value <= 0) {
-        point.placement = Placement::ValueNotPositive;
-        return point;
-    }
-    point.y = static_cast<Twips>(valueToY(axis, value));
-    if (!std::isfinite(point.y))
-        point.placement = Placement::ValueNotFinite;
-    return point;
+Placement placementOf(double value) {
+    if (std::isnan(value))
+        return Placement::ValueNotFinite;
+    if (value <= 0) // -inf included
+        return Placement::ValueNotPositive;
+    return std::isinf(value) ? Placement::ValueNotFinite : Placement::Placed;
 }
 
-template <typename ValueAt>
-Curve sample(CurveQuantity quantity, const LogAxis& axis, ValueAt valueAt)
-{
-    Curve curve{quantity, axis.curveColour, {}};
-    for (int t = curveFirstCelsius; t <= curveLastCelsius; ++t)
-        curve.points[static_cast<std::size_t>(t - curveFirstCelsius)] = place(axis, t, valueAt(t));
-    return curve;
+ChartPoint place(const LogAxis& axis, int celsius, double value) {
+    ChartPoint point;
+    point.x = static_cast<Twips>(temperatureToX(celsius));
+    point.placement = placementOf(value);
+    if (point.placement == Placement::Placed) {
+        point.y = static_cast<Twips>(valueToY(axis, value));
+        if (!std::isfinite(point.y))
+            point.placement = Placement::ValueNotFinite;
+    }
+    return point;
 }
 
 } // namespace
 
-std::array<Curve, 3> computeCurves(const CircuitParameters& p)
-{
-    const auto resistance = [&](int t) { return thermistorResistance(p, t + kelvinAtZeroCelsius); };
-    return {
-        sample(CurveQuantity::Resistance, resistanceAxis, resistance),
-        sample(CurveQuantity::Frequency, frequencyAxis,
-               [&](int t) { return oscillatorFrequency(p, resistance(t)); }),
-        sample(CurveQuantity::Resolution, resolutionAxis,
-               [&](int t) { return temperatureResolution(p, t); }),
-    };
+std::array<Curve, 3> computeCurves(const CircuitParameters& p) {
+    std::array<Curve, 3> curves{{
+        {CurveQuantity::Resistance, resistanceAxis.curveColour, {}},
+        {CurveQuantity::Frequency, frequencyAxis.curveColour, {}},
+        {CurveQuantity::Resolution, resolutionAxis.curveColour, {}},
+    }};
+    // One pass over the temperatures fills all three curves: the frequency reuses the
+    // resistance, and the resolution the frequency, with the values and order of
+    // operations they would have if each curve were computed on its own.
+    for (int t = curveFirstCelsius; t <= curveLastCelsius; ++t) {
+        const auto i = static_cast<std::size_t>(t - curveFirstCelsius);
+        const Ohm r = thermistorResistance(p, t + kelvinAtZeroCelsius);
+        const Hertz f = oscillatorFrequency(p, r);
+        const Celsius resolution = temperatureResolution(p, t, f);
+        curves[0].points[i] = place(resistanceAxis, t, r);
+        curves[1].points[i] = place(frequencyAxis, t, f);
+        curves[2].points[i] = place(resolutionAxis, t, resolution);
+    }
+    return curves;
 }
 
-CurveFaults faultsOf(const Curve& curve)
-{
+CurveFaults faultsOf(const Curve& curve) {
     CurveFaults faults;
     for (const ChartPoint& point : curve.points) {
         faults.valueNotPositive |= point.placement == Placement::ValueNotPositive;

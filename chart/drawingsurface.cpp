@@ -1,6 +1,8 @@
 #include "drawingsurface.h"
 
-std::string printedNumber(int number)
-{
-    return (number < 0 ? "" : " ") + std::to_string(number) + " ";
+std::string printedNumber(int number) {
+    std::string text = number < 0 ? "" : " ";
+    text += std::to_string(number);
+    text += ' ';
+    return text;
 }

@@ -17,3 +17,6 @@ Hertz oscillatorFrequency(const CircuitParameters& p, Ohm thermistor);
 // The temperature change that moves the frequency by one frequency step, from a
 // difference quotient over 0.1 K above the given temperature.
 Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature);
+// The same, bit for bit, for a caller that already holds the frequency at that
+// temperature: one thermistor evaluation instead of two.
+Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, Hertz frequency);

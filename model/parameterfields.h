@@ -14,11 +14,11 @@ struct ParameterField {
 inline constexpr std::size_t parameterFieldCount = 7;
 
 inline constexpr std::array<ParameterField, parameterFieldCount> parameterFields{{
-    {"R25=", "47"},      // kΩ
-    {"B=", "3610"},      // K
-    {"C=", "0.01"},      // μF
-    {"Rs=", "1"},        // kΩ
-    {"Rp=", "1000000"},  // kΩ
-    {"N=", "2048"},      // frequency step 44100 / 2 / N Hz
+    {"R25=", "47"},     // kΩ
+    {"B=", "3610"},     // K
+    {"C=", "0.01"},     // μF
+    {"Rs=", "1"},       // kΩ
+    {"Rp=", "1000000"}, // kΩ
+    {"N=", "2048"},     // frequency step 44100 / 2 / N Hz
     {"K=", "1.3"},
 }};

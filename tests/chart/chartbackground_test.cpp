@@ -1,5 +1,5 @@
 #include "chartbackground.h"
-#include "drawingsurface.h"
+#include "recordingsurface.h"
 
 #include <cmath>
 #include <string>
@@ -9,67 +9,13 @@
 
 namespace {
 
-// Records what is drawn; every printed character is 100 twips wide, every line 200 high.
-class RecordingSurface : public DrawingSurface {
-public:
-    struct Line {
-        Twips x1, y1, x2, y2;
-        Rgb colour;
-    };
-    struct Printed {
-        Twips x, y;
-        Rgb colour;
-        std::string text;
-        PrintEnd end;
-    };
-
-    std::vector<Line> lines;
-    std::vector<Printed> printed;
-
-    void setAutoRedraw(bool) override {}
-    void Cls() override {}
-    using DrawingSurface::Line;
-    void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override
-    {
-        lines.push_back({x1, y1, x2, y2, colour});
-        m_x = x2;
-        m_y = y2;
-    }
-    void PSet(Twips x, Twips y, Rgb) override
-    {
-        m_x = x;
-        m_y = y;
-    }
-    Rgb ForeColor() const override { return m_fore; }
-    void setForeColor(Rgb colour) override { m_fore = colour; }
-    Twips CurrentX() const override { return m_x; }
-    void setCurrentX(Twips x) override { m_x = x; }
-    Twips CurrentY() const override { return m_y; }
-    void setCurrentY(Twips y) override { m_y = y; }
-    void Print(std::string_view text, PrintEnd end) override
-    {
-        printed.push_back({m_x, m_y, m_fore, std::string(text), end});
-        if (end == PrintEnd::Continue) {
-            m_x += 100.0f * static_cast<Twips>(text.size());
-        } else {
-            m_x = 0;
-            m_y += 200;
-        }
-    }
-
-private:
-    Twips m_x = 0, m_y = 0;
-    Rgb m_fore = palette::black;
-};
-
 class Background : public testing::Test {
 protected:
     void SetUp() override { drawChartBackground(picture, form); }
     RecordingSurface picture, form;
 };
 
-TEST_F(Background, GridHasItsLinesInOrderAndColour)
-{
+TEST_F(Background, GridHasItsLinesInOrderAndColour) {
     std::vector<Twips> blackRows, greyRows, blackColumns, greyColumns;
     for (const auto& l : picture.lines) {
         const bool horizontal = l.y1 == l.y2;
@@ -104,8 +50,7 @@ TEST_F(Background, GridHasItsLinesInOrderAndColour)
     EXPECT_TRUE(form.lines.empty());
 }
 
-TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen)
-{
+TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen) {
     // 11 decade labels of two items each, then the 5 temperatures.
     ASSERT_EQ(form.printed.size(), 27u);
     struct Expected {
@@ -115,11 +60,16 @@ TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen)
         const char* exponent;
     };
     const Expected decades[] = {
-        {20, 4450, palette::lightRed, 50, " 2 "},       {20, 3250, palette::lightRed, 50, " 3 "},
-        {20, 2050, palette::lightRed, 50, " 4 "},       {20, 850, palette::lightRed, 50, " 5 "},
-        {350, 4450, palette::green, 50, " 0 "},         {350, 3250, palette::green, 50, " 1 "},
-        {350, 2050, palette::green, 50, " 2 "},         {350, 850, palette::green, 50, " 3 "},
-        {4350, 3250, palette::lightMagenta, 20, "-2 "}, {4350, 2050, palette::lightMagenta, 20, "-1 "},
+        {20, 4450, palette::lightRed, 50, " 2 "},
+        {20, 3250, palette::lightRed, 50, " 3 "},
+        {20, 2050, palette::lightRed, 50, " 4 "},
+        {20, 850, palette::lightRed, 50, " 5 "},
+        {350, 4450, palette::green, 50, " 0 "},
+        {350, 3250, palette::green, 50, " 1 "},
+        {350, 2050, palette::green, 50, " 2 "},
+        {350, 850, palette::green, 50, " 3 "},
+        {4350, 3250, palette::lightMagenta, 20, "-2 "},
+        {4350, 2050, palette::lightMagenta, 20, "-1 "},
         {4350, 850, palette::lightMagenta, 20, " 0 "},
     };
     for (std::size_t i = 0; i < std::size(decades); ++i) {
@@ -139,8 +89,7 @@ TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen)
     }
 }
 
-TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart)
-{
+TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart) {
     const char* texts[] = {" 0 ", " 25 ", " 50 ", " 75 ", " 100 "};
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& t = form.printed[22 + i];
@@ -152,8 +101,7 @@ TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart)
     EXPECT_EQ(form.ForeColor(), palette::black);
 }
 
-TEST(PrintedNumber, HasBlankOrMinusBeforeAndBlankAfter)
-{
+TEST(PrintedNumber, HasBlankOrMinusBeforeAndBlankAfter) {
     EXPECT_EQ(printedNumber(0), " 0 ");
     EXPECT_EQ(printedNumber(100), " 100 ");
     EXPECT_EQ(printedNumber(-2), "-2 ");

@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree)
-{
+TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree) {
     const auto curves = computeCurves(defaultParameters());
     const CurveQuantity order[] = {CurveQuantity::Resistance, CurveQuantity::Frequency,
                                    CurveQuantity::Resolution};
@@ -31,8 +30,7 @@ TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree)
     }
 }
 
-TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem)
-{
+TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem) {
     // y = 3600 − 1200 log10(value / base), values from the hand-calculated figures.
     const auto curves = computeCurves(defaultParameters());
     const struct {
@@ -40,17 +38,16 @@ TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem)
         std::size_t celsius;
         double y;
     } figures[] = {
-        {0, 0, 1015.95},   {0, 25, 1593.48},  {0, 100, 2861.76}, // resistance
-        {1, 0, 2724.356},  {1, 25, 2154.196}, {1, 100, 988.142}, // frequency
-        {2, 0, 456.125},   {2, 25, 927.516},  {2, 100, 1756.944}, // resolution
+        {0, 0, 1015.95},  {0, 25, 1593.48},  {0, 100, 2861.76},  // resistance
+        {1, 0, 2724.356}, {1, 25, 2154.196}, {1, 100, 988.142},  // frequency
+        {2, 0, 456.125},  {2, 25, 927.516},  {2, 100, 1756.944}, // resolution
     };
     for (const auto& f : figures)
         EXPECT_NEAR(curves[f.curve].points[f.celsius].y, f.y, 0.01)
             << "curve " << f.curve << " at " << f.celsius << " °C";
 }
 
-TEST(Curves, SameParametersGiveIdenticalCurves)
-{
+TEST(Curves, SameParametersGiveIdenticalCurves) {
     const auto a = computeCurves(defaultParameters());
     const auto b = computeCurves(defaultParameters());
     for (std::size_t c = 0; c < 3; ++c)
@@ -63,12 +60,13 @@ struct Fault {
     CurveFaults resistance, frequency, resolution;
 };
 
-std::ostream& operator<<(std::ostream& os, const Fault& f) { return os << f.what; }
+std::ostream& operator<<(std::ostream& os, const Fault& f) {
+    return os << f.what;
+}
 
 class UnplaceableValues : public testing::TestWithParam<Fault> {};
 
-TEST_P(UnplaceableValues, AreMarkedWithTheirReasonAndKept)
-{
+TEST_P(UnplaceableValues, AreMarkedWithTheirReasonAndKept) {
     CircuitParameters p = defaultParameters();
     GetParam().change(p);
     const auto curves = computeCurves(p);
@@ -111,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"B=1e7", [](CircuitParameters& p) { p.B = 1e7; }, CurveFaults{true, true},
               CurveFaults{true, true}, CurveFaults{true, true}}));
 
-TEST(Curves, PointsFarOutsideTheAreaStayPlaced)
-{
+TEST(Curves, PointsFarOutsideTheAreaStayPlaced) {
     CircuitParameters p = defaultParameters();
     p.R25 = 1e300; // 1e297 decades above the top edge, but a finite float coordinate
     const auto curves = computeCurves(p);

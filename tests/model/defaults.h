@@ -2,12 +2,13 @@
 
 #include "parameterreading.h"
 
-inline FieldTexts defaultFieldTexts()
-{
+inline FieldTexts defaultFieldTexts() {
     FieldTexts texts;
     for (std::size_t i = 0; i < parameterFieldCount; ++i)
         texts[i] = std::string(parameterFields[i].defaultText);
     return texts;
 }
 
-inline CircuitParameters defaultParameters() { return *readParameters(defaultFieldTexts()).parameters; }
+inline CircuitParameters defaultParameters() {
+    return *readParameters(defaultFieldTexts()).parameters;
+}

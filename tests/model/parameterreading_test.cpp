@@ -14,12 +14,13 @@ struct Reading {
     std::optional<double> value; // nullopt: refused
 };
 
-std::ostream& operator<<(std::ostream& os, const Reading& r) { return os << '"' << r.text << '"'; }
+std::ostream& operator<<(std::ostream& os, const Reading& r) {
+    return os << '"' << r.text << '"';
+}
 
 class ReadNumber : public testing::TestWithParam<Reading> {};
 
-TEST_P(ReadNumber, AcceptsDecimalsAndRefusesTheRest)
-{
+TEST_P(ReadNumber, AcceptsDecimalsAndRefusesTheRest) {
     const Reading r = GetParam();
     const std::optional<double> got = readNumber(r.text);
     ASSERT_EQ(got.has_value(), r.value.has_value());
@@ -34,15 +35,17 @@ INSTANTIATE_TEST_SUITE_P(
         // accepted
         Reading{"47", 47.0}, Reading{"0.01", 0.01}, Reading{"1.3", 1.3}, Reading{"-3610", -3610.0},
         Reading{"+5", 5.0}, Reading{"1e6", 1e6}, Reading{"1.5E-3", 1.5e-3}, Reading{"2.", 2.0},
-        Reading{".5", 0.5}, Reading{"  47\t", 47.0}, Reading{"\u3000" "47\u3000", 47.0},
+        Reading{".5", 0.5}, Reading{"  47\t", 47.0},
+        Reading{"\u3000"
+                "47\u3000",
+                47.0},
         Reading{"１０００００００", 1e7}, Reading{"４７", 47.0}, Reading{"０．０１", 0.01},
         Reading{"－５", -5.0}, Reading{"１ｅ６", 1e6}, Reading{"１.５Ｅ－３", 1.5e-3},
         Reading{"0", 0.0}, Reading{"1e308", 1e308},
         // refused
         Reading{"", std::nullopt}, Reading{"   ", std::nullopt}, Reading{"\u3000", std::nullopt},
-        Reading{"abc", std::nullopt}, Reading{"1,5", std::nullopt},
-        Reading{"12abc", std::nullopt}, Reading{"0x10", std::nullopt},
-        Reading{"nan", std::nullopt}, Reading{"inf", std::nullopt},
+        Reading{"abc", std::nullopt}, Reading{"1,5", std::nullopt}, Reading{"12abc", std::nullopt},
+        Reading{"0x10", std::nullopt}, Reading{"nan", std::nullopt}, Reading{"inf", std::nullopt},
         Reading{"-inf", std::nullopt}, Reading{"1e999", std::nullopt},
         Reading{"-1e999", std::nullopt}, Reading{"1e-999", std::nullopt},
         Reading{".", std::nullopt}, Reading{"-", std::nullopt}, Reading{"1e", std::nullopt},
@@ -50,10 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"1.2.3", std::nullopt}, Reading{"e5", std::nullopt},
         Reading{"４７ｋ", std::nullopt}, Reading{"47\n", std::nullopt},
         Reading{"\xEF\xBC", std::nullopt}, Reading{"\xE3\x80", std::nullopt},
-        Reading{"4\xC3\xA9" "7", std::nullopt}));
+        Reading{"4\xC3\xA9"
+                "7",
+                std::nullopt}));
 
-TEST(ReadParameters, DefaultTextsGiveSiUnits)
-{
+TEST(ReadParameters, DefaultTextsGiveSiUnits) {
     const ParameterReading reading = readParameters(defaultFieldTexts());
     ASSERT_TRUE(reading.parameters);
     EXPECT_FALSE(reading.error);
@@ -67,8 +71,7 @@ TEST(ReadParameters, DefaultTextsGiveSiUnits)
     EXPECT_DOUBLE_EQ(p.K, 1.3);
 }
 
-TEST(ReadParameters, ReportsTheFirstUnreadableField)
-{
+TEST(ReadParameters, ReportsTheFirstUnreadableField) {
     FieldTexts texts = defaultFieldTexts();
     texts[5] = "abc";
     texts[2] = "0,01";
@@ -86,8 +89,7 @@ TEST(ReadParameters, ReportsTheFirstUnreadableField)
     EXPECT_EQ(second.error->caption, "N=");
 }
 
-TEST(ReadParameters, IgnoresACommaDecimalLocale)
-{
+TEST(ReadParameters, IgnoresACommaDecimalLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "locale de_DE.UTF-8 is not installed here (locale-gen de_DE.UTF-8)";
