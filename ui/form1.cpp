@@ -1,0 +1,146 @@
+#include "form1.h"
+
+#include "chartbackground.h"
+#include "curvedrawing.h"
+#include "form1layout.h"
+#include "messages.h"
+#include "parameterreading.h"
+#include "picturebox.h"
+#include "qtdrawingsurface.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr int pixels(int twips) {
+    return twips / static_cast<int>(twipsPerPixel);
+}
+
+QRect pixelRect(const ControlLayout& c) {
+    return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::lightCyan.b);
+
+// Noto Sans CJK carries the Japanese glyphs; at this size its digits and Latin
+// capitals fit the 11-pixel captions whole.
+QFont toolFont() {
+    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(10);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1() {
+    setWindowTitle(fromView(form1Caption));
+    setFont(toolFont());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, lightCyan);
+    setPalette(background);
+    setAutoFillBackground(true);
+    resize(pixels(form1WidthTwips), pixels(form1HeightTwips));
+    move(pixels(form1LeftTwips), pixels(form1TopTwips));
+    m_form = std::make_unique<QtDrawingSurface>(*this, size(), lightCyan);
+
+    QWidget* previousInFocusChain = nullptr;
+    for (const ControlLayout& c : form1Controls) {
+        const auto index = static_cast<std::size_t>(c.index);
+        QWidget* control = nullptr;
+        switch (c.kind) {
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(this);
+            m_text1.at(index) = edit;
+            control = edit;
+            break;
+        }
+        case ControlKind::Caption: {
+            auto* label = new QLabel(fromView(c.caption), this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (c.name == "Label1")
+                m_label1.at(index) = label;
+            else
+                m_label2.at(index) = label;
+            control = label;
+            break;
+        }
+        case ControlKind::Button:
+            m_command1 = new QPushButton(fromView(c.caption), this);
+            m_command1->setAutoDefault(false);
+            connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+            control = m_command1;
+            break;
+        case ControlKind::Picture:
+            m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips), this);
+            control = m_picture1;
+            break;
+        }
+        control->setObjectName(c.index < 0
+                                   ? fromView(c.name)
+                                   : QStringLiteral("%1(%2)").arg(fromView(c.name)).arg(c.index));
+        control->setGeometry(pixelRect(c));
+        if (control->focusPolicy() != Qt::NoFocus) {
+            if (previousInFocusChain)
+                setTabOrder(previousInFocusChain, control);
+            previousInFocusChain = control;
+        }
+    }
+    // Wide captions reach under the text box to their right; the box stays readable.
+    for (QLineEdit* edit : m_text1)
+        edit->raise();
+    m_text1[0]->setFocus();
+
+    m_showMessage = [this](const QString& message) {
+        QMessageBox::warning(this, windowTitle(), message);
+    };
+}
+
+Form1::~Form1() = default;
+
+void Form1::Load() {
+    for (std::size_t i = 0; i < m_text1.size(); ++i) {
+        m_text1[i]->setText(fromView(parameterFields[i].defaultText));
+        m_text1[i]->setCursorPosition(0); // a long number shows its first digits
+    }
+    m_form->setAutoRedraw(true);
+    m_picture1->surface().setAutoRedraw(true);
+    drawChartBackground(m_picture1->surface(), *m_form);
+}
+
+void Form1::Command1_Click() {
+    QtDrawingSurface& picture = m_picture1->surface();
+    picture.setAutoRedraw(false);
+    picture.Cls();
+    FieldTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_text1[i]->text().toStdString();
+    const ParameterReading reading = readParameters(texts);
+    if (reading.error) {
+        reportUnreadableField(*reading.error);
+        return;
+    }
+    const auto curves = computeCurves(*reading.parameters);
+    drawCurves(picture, curves);
+    if (const QString message = incompleteCurvesMessage(curves); !message.isEmpty())
+        m_showMessage(message);
+}
+
+void Form1::reportUnreadableField(const FieldError& error) {
+    m_showMessage(unreadableFieldMessage(error));
+    QLineEdit* field = m_text1.at(error.index);
+    field->setFocus();
+    field->selectAll();
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_form->shownImage());
+}

@@ -1,0 +1,110 @@
+#include "qtdrawingsurface.h"
+
+#include "segmentclip.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background) {
+    QImage image(logicalSize * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(background);
+    return image;
+}
+
+// Twips to device pixels, in double precision.
+QPointF toDevice(Twips x, Twips y, qreal devicePixelRatio) {
+    const double scale = devicePixelRatio / twipsPerPixel;
+    return {static_cast<double>(x) * scale, static_cast<double>(y) * scale};
+}
+
+// A point lands on the device pixel that contains it; the painter gets that
+// pixel's centre in logical coordinates, so aliased drawing cannot round it away.
+QPointF pixelCentre(QPointF device, qreal devicePixelRatio) {
+    return {(std::floor(device.x()) + 0.5) / devicePixelRatio,
+            (std::floor(device.y()) + 0.5) / devicePixelRatio};
+}
+
+} // namespace
+
+QtDrawingSurface::QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background)
+    : m_owner(owner)
+    , m_background(background)
+    , m_persistent(blankImage(logicalSize, owner.devicePixelRatioF(), background))
+    , m_screen(m_persistent) {}
+
+void QtDrawingSurface::setAutoRedraw(bool on) {
+    if (m_autoRedraw && !on)
+        m_screen = m_persistent;
+    m_autoRedraw = on;
+    m_owner.update();
+}
+
+void QtDrawingSurface::Cls() {
+    if (m_autoRedraw)
+        m_persistent.fill(m_background);
+    m_screen = m_persistent;
+    m_currentX = 0;
+    m_currentY = 0;
+    m_owner.update();
+}
+
+void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) {
+    m_currentX = x2;
+    m_currentY = y2;
+    QImage& image = target();
+    const qreal ratio = image.devicePixelRatio();
+    // A pixel of margin keeps the clipped ends off the image's own edge pixels.
+    const QRectF bounds(-1, -1, image.width() + 2, image.height() + 2);
+    const std::optional<QLineF> visible =
+        clipSegment(QLineF(toDevice(x1, y1, ratio), toDevice(x2, y2, ratio)), bounds);
+    if (!visible)
+        return;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(toQColor(colour), 0)); // cosmetic: one device pixel
+    painter.drawLine(pixelCentre(visible->p1(), ratio), pixelCentre(visible->p2(), ratio));
+    m_owner.update();
+}
+
+void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour) {
+    m_currentX = x;
+    m_currentY = y;
+    QImage& image = target();
+    const QPointF device = toDevice(x, y, image.devicePixelRatio());
+    if (!(device.x() >= 0 && device.x() < image.width() && device.y() >= 0 &&
+          device.y() < image.height()))
+        return;
+    image.setPixelColor(static_cast<int>(device.x()), static_cast<int>(device.y()),
+                        toQColor(colour));
+    m_owner.update();
+}
+
+void QtDrawingSurface::Print(std::string_view text, PrintEnd end) {
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFont font = m_owner.font();
+    const QFontMetricsF metrics(font);
+    const QPointF topLeft(m_currentX / twipsPerPixel, m_currentY / twipsPerPixel);
+    {
+        QPainter painter(&target());
+        painter.setFont(font);
+        painter.setPen(toQColor(m_foreColor));
+        painter.drawText(topLeft + QPointF(0, metrics.ascent()), string);
+    }
+    if (end == PrintEnd::Continue) {
+        m_currentX += static_cast<Twips>(metrics.horizontalAdvance(string) * twipsPerPixel);
+    } else {
+        m_currentX = 0;
+        m_currentY += static_cast<Twips>(metrics.height() * twipsPerPixel);
+    }
+    m_owner.update();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "drawingsurface.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+class QPainter;
+class QWidget;
+
+// The drawing operations on a QImage the size of a widget's drawing area, kept at
+// the device pixel ratio so that lines stay one device pixel wide. Twips become
+// logical pixels at 15 to one; the owner shows shownImage() in its paintEvent.
+class QtDrawingSurface final : public DrawingSurface {
+public:
+    QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background);
+
+    const QImage& shownImage() const { return m_autoRedraw ? m_persistent : m_screen; }
+
+    void setAutoRedraw(bool on) override;
+    void Cls() override;
+    using DrawingSurface::Line;
+    void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override;
+    void PSet(Twips x, Twips y, Rgb colour) override;
+    Rgb ForeColor() const override { return m_foreColor; }
+    void setForeColor(Rgb colour) override { m_foreColor = colour; }
+    Twips CurrentX() const override { return m_currentX; }
+    void setCurrentX(Twips x) override { m_currentX = x; }
+    Twips CurrentY() const override { return m_currentY; }
+    void setCurrentY(Twips y) override { m_currentY = y; }
+    void Print(std::string_view text, PrintEnd end) override;
+
+private:
+    QImage& target() { return m_autoRedraw ? m_persistent : m_screen; }
+
+    QWidget& m_owner;
+    QColor m_background;
+    // Output made with AutoRedraw on; the screen image starts from it whenever
+    // AutoRedraw goes off or the area is cleared.
+    QImage m_persistent;
+    QImage m_screen;
+    bool m_autoRedraw = false;
+    Rgb m_foreColor;
+    Twips m_currentX = 0;
+    Twips m_currentY = 0;
+};
