@@ -1,0 +1,34 @@
+#include "segmentclip.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRectF box(0, 0, 100, 100);
+
+TEST(SegmentClip, KeepsInsideCutsCrossingAndDropsOutside) {
+    EXPECT_EQ(clipSegment(QLineF(10, 10, 90, 50), box), QLineF(10, 10, 90, 50));
+    // from the centre to far outside along the diagonal: ends on the corner
+    const auto far = clipSegment(QLineF(50, 50, 1e300, 1e300), box);
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->p1(), QPointF(50, 50));
+    EXPECT_NEAR(far->x2(), 100, 1e-9);
+    EXPECT_NEAR(far->y2(), 100, 1e-9);
+    // both ends far outside, passing through: y = 50 across the box
+    const auto through = clipSegment(QLineF(-1e7, 50, 1e7, 50), box);
+    ASSERT_TRUE(through);
+    EXPECT_NEAR(through->x1(), 0, 1e-9);
+    EXPECT_NEAR(through->x2(), 100, 1e-9);
+    EXPECT_FALSE(clipSegment(QLineF(-10, -10, -1e300, 50), box));
+    EXPECT_FALSE(clipSegment(QLineF(150, 0, 150, 100), box));
+}
+
+TEST(SegmentClip, RefusesNonFiniteEnds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(clipSegment(QLineF(10, 10, inf, 10), box));
+    EXPECT_FALSE(clipSegment(QLineF(std::nan(""), 10, 20, 10), box));
+}
+
+} // namespace
