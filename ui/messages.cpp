@@ -23,8 +23,7 @@ QString curveName(CurveQuantity quantity) {
 } // namespace
 
 QString unreadableFieldMessage(const FieldError& error) {
-    return QStringLiteral("%1 の値「%2」は数値として読めません。\n"
-                          "数字で入力してください（例: 47、0.01、1e6）。")
+    return QStringLiteral("%1 の値「%2」は数値として読めません。\n例: 47、0.01、1e6")
         .arg(fromView(error.caption), fromView(error.text));
 }
 

@@ -1,0 +1,36 @@
+# A thin wrapper over CMake: `make run` starts the tool, `make test` runs every test.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DTHERMISTOR_WERROR=ON
+endif
+
+.PHONY: run test build configure deps-run deps-test screenshot install clean
+
+run: deps-run build
+	./$(BUILD_DIR)/thermistor-chart
+
+test: deps-test build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc)
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+configure:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+deps-run:
+	scripts/install-deps run
+
+deps-test:
+	scripts/install-deps test
+
+screenshot: deps-test build
+	scripts/screenshot $(BUILD_DIR)/thermistor-chart docs/screenshot.png
+
+install: build
+	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,197 @@
+#include "x11session.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const title = "サーミスタの温度特性と発振周波数";
+
+// Window pixels: the plot area's top-left inner pixel is Picture1's corner (660, 870)
+// twips plus its 30-twip border, at 15 twips per pixel.
+constexpr int plotLeft = 46;
+constexpr int plotTop = 60;
+
+const Screenshot::Pixel black{0, 0, 0};
+const Screenshot::Pixel grey{128, 128, 128};
+const Screenshot::Pixel lightCyan{128, 255, 255};
+const Screenshot::Pixel lightGreen{0, 255, 0};
+const Screenshot::Pixel lightRed{255, 0, 0};
+const Screenshot::Pixel lightMagenta{255, 0, 255};
+
+// Rows, in plot-area pixels, of the resistance, frequency and resolution curves at a
+// temperature: floor((3600 − 1200 log10(value / base)) / 15) from a hand calculation.
+struct CurveRows {
+    int celsius, resistance, frequency, resolution;
+};
+const CurveRows defaultRows[] = {{0, 67, 181, 30},   {20, 99, 150, 56},  {50, 138, 112, 86},
+                                 {60, 150, 101, 94}, {75, 166, 86, 104}, {99, 189, 66, 116}};
+// The same circuit with B = 4500 K.
+const CurveRows b4500Rows[] = {{0, 58, 191, 28},   {20, 97, 152, 62},  {50, 146, 104, 101},
+                               {60, 161, 91, 111}, {75, 181, 73, 123}, {99, 210, 50, 135}};
+
+// Client-area pixels inside the controls a user aims at.
+struct Target {
+    int x, y;
+};
+constexpr Target bField{134, 11};    // Text1(1)
+constexpr Target nField{215, 29};    // Text1(5)
+constexpr Target calculate{287, 17}; // Command1
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto tool = X11Session::missingTool())
+            GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
+        session = std::make_unique<X11Session>();
+        app = session->start({THERMISTOR_CHART_BINARY});
+        const auto windows = session->waitForWindows(title, 1);
+        ASSERT_EQ(windows.size(), 1u) << "the window did not appear";
+        window = windows[0];
+        // Painted once the grid's 10× line of the frequency axis shows.
+        ASSERT_TRUE(waitFor(
+            [&](const Screenshot& s) { return s.at(plotLeft + 5, plotTop + 160) == black; }));
+    }
+
+    void xdotool(const std::string& arguments) const { session->run("xdotool " + arguments); }
+    void click(Target t) const {
+        xdotool("mousemove --window " + window + " " + std::to_string(t.x) + " " +
+                std::to_string(t.y) + " click 1");
+    }
+    // Clicks into a field, selects all of its text and types over it.
+    void retype(Target field, const std::string& text) const {
+        click(field);
+        xdotool("key ctrl+a");
+        // xdotool maps each character outside the keyboard map onto a spare key just
+        // before it types it; the pause lets the client take in the new map.
+        xdotool("type --delay 100 '" + text + "'");
+    }
+    Screenshot::Pixel plot(const Screenshot& s, int x, int y) const {
+        return s.at(plotLeft + x, plotTop + y);
+    }
+
+    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000) {
+        for (int waited = 0; waited <= timeoutMs; waited += 50) {
+            last = session->screenshot(window);
+            if (condition(last))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    bool curvesAt(const Screenshot& s, const CurveRows (&rows)[6]) const {
+        for (const CurveRows& r : rows) {
+            const int x = 36 * r.celsius / 15;
+            if (plot(s, x, r.resistance) != lightGreen || plot(s, x, r.frequency) != lightRed ||
+                plot(s, x, r.resolution) != lightMagenta)
+                return false;
+        }
+        return true;
+    }
+    bool showsDefaultCurves() {
+        return waitFor([&](const Screenshot& s) { return curvesAt(s, defaultRows); });
+    }
+    int curvePixels(const Screenshot& s) const {
+        int n = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x) {
+                const auto p = plot(s, x, y);
+                n += p == lightGreen || p == lightRed || p == lightMagenta;
+            }
+        return n;
+    }
+
+    std::unique_ptr<X11Session> session;
+    pid_t app = -1;
+    std::string window;
+    Screenshot last;
+};
+
+TEST_F(RealWindow, OpensWhereTheLayoutSaysWithGridLabelsAndNoCurve) {
+    const std::string geometry = session->run("xdotool getwindowgeometry --shell " + window);
+    EXPECT_NE(geometry.find("X=76\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Y=101\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("WIDTH=314\n"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("HEIGHT=332\n"), std::string::npos) << geometry;
+
+    const Screenshot& s = last;
+    ASSERT_EQ(s.width, 314);
+    ASSERT_EQ(s.height, 332);
+    EXPECT_EQ(s.at(2, 150), lightCyan);
+    EXPECT_EQ(plot(s, 5, 80), black);   // 100× line at 1200 twips
+    EXPECT_EQ(plot(s, 5, 215), grey);   // 2× line at 3238.76 twips
+    EXPECT_EQ(plot(s, 60, 100), black); // 25 °C at 900 twips
+    EXPECT_EQ(plot(s, 12, 100), grey);  // 5 °C at 180 twips
+    EXPECT_EQ(curvePixels(s), 0);
+
+    // The "10" of the 10^2 Hz label in red at (20, 4450) twips, of 10^0 kΩ in green
+    // at (350, 4450), of 10^-2 in magenta at (4350, 3250).
+    int red = 0, green = 0, magenta = 0;
+    for (int y = 290; y < 316; ++y)
+        for (int x = 0; x < 44; ++x) {
+            const auto p = s.at(x, y);
+            red += x < 22 && p.r > 200 && p.g < 110 && p.b < 110;
+            green += x >= 23 && p.r < 70 && p.g > p.b + 40;
+        }
+    for (int y = 210; y < 236; ++y)
+        for (int x = 290; x < 314; ++x) {
+            const auto p = s.at(x, y);
+            magenta += p.r > 200 && p.b > 200 && p.g < 110;
+        }
+    EXPECT_GT(red, 5);
+    EXPECT_GT(green, 5);
+    EXPECT_GT(magenta, 5);
+}
+
+TEST_F(RealWindow, CalculateWithTheDefaultsDrawsTheThreeCurves) {
+    click(calculate);
+    EXPECT_TRUE(showsDefaultCurves());
+}
+
+TEST_F(RealWindow, ANewBMovesTheCurvesWhereTheFormulasSay) {
+    click(calculate);
+    ASSERT_TRUE(showsDefaultCurves());
+    retype(bField, "4500");
+    click(calculate);
+    EXPECT_TRUE(waitFor([&](const Screenshot& s) { return curvesAt(s, b4500Rows); }));
+    EXPECT_FALSE(curvesAt(last, defaultRows)) << "the old curves are gone";
+}
+
+TEST_F(RealWindow, ThreeTabsFromTheFirstFieldAndSpacePressTheButton) {
+    xdotool("key --delay 50 Tab Tab Tab space");
+    EXPECT_TRUE(showsDefaultCurves());
+}
+
+TEST_F(RealWindow, ANonNumberBringsAMessageAndTheToolCarriesOnOnceMended) {
+    retype(nField, "abc");
+    click(calculate);
+    const auto windows = session->waitForWindows(title, 2);
+    ASSERT_EQ(windows.size(), 2u) << "no message window";
+    EXPECT_TRUE(session->running(app));
+
+    xdotool("key Return"); // the message's OK button has the focus
+    EXPECT_EQ(session->waitForWindows(title, 0, 0).size(), 1u);
+    for (int i = 0; i < 40 && session->waitForWindows(title, 0, 0).size() != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(session->waitForWindows(title, 0, 0).size(), 1u) << "the message stayed";
+    EXPECT_EQ(curvePixels(session->screenshot(window)), 0);
+
+    // The focus is back in N= with its text selected: typing replaces it.
+    xdotool("type 2048");
+    click(calculate);
+    EXPECT_TRUE(showsDefaultCurves());
+    EXPECT_TRUE(session->running(app));
+}
+
+TEST_F(RealWindow, AFullWidthNumberIsReadLikeItsAsciiTwin) {
+    retype(bField, "３６１０");
+    click(calculate);
+    EXPECT_TRUE(showsDefaultCurves());
+    EXPECT_EQ(session->waitForWindows(title, 0, 0).size(), 1u) << "no message expected";
+}
+
+} // namespace

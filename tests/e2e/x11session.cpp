@@ -1,0 +1,170 @@
+#include "x11session.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        throw std::runtime_error("popen failed: " + command);
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+            const posix_spawn_file_actions_t* actions) {
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> envStrings(extraEnv);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& extra : extraEnv)
+            replaced |= extra.compare(0, name.size() + 1, std::string(name) + "=") == 0;
+        if (!replaced && name != "QT_SCALE_FACTOR")
+            envStrings.emplace_back(entry);
+    }
+    std::vector<char*> env;
+    for (std::string& e : envStrings)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], actions, nullptr, args.data(), env.data()) != 0)
+        throw std::runtime_error("cannot start " + argv[0]);
+    return pid;
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+Screenshot::Pixel Screenshot::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return {-1, -1, -1};
+    const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x));
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+std::optional<std::string> X11Session::missingTool() {
+    for (const char* tool : {"Xvfb", "xdotool", "import"})
+        if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0)
+            return std::string(tool);
+    return std::nullopt;
+}
+
+X11Session::X11Session() {
+    // Xvfb picks a free display itself and writes its number to the pipe.
+    int fds[2];
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    m_xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x480x24",
+                    "-nolisten", "tcp"},
+                   {}, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    m_display = ":" + number;
+}
+
+X11Session::~X11Session() {
+    for (pid_t pid : m_children)
+        stop(pid);
+    stop(m_xvfb);
+}
+
+pid_t X11Session::start(const std::vector<std::string>& argv) {
+    const pid_t pid = spawn(argv, {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"}, nullptr);
+    m_children.push_back(pid);
+    return pid;
+}
+
+bool X11Session::running(pid_t pid) const {
+    return waitpid(pid, nullptr, WNOHANG) == 0;
+}
+
+std::string X11Session::run(const std::string& command) const {
+    return capture("DISPLAY=" + m_display + " " + command + " 2>/dev/null");
+}
+
+std::vector<std::string> X11Session::waitForWindows(const std::string& name, std::size_t count,
+                                                    int timeoutMs) const {
+    std::vector<std::string> ids;
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        std::istringstream lines(run("xdotool search --onlyvisible --name '" + name + "'"));
+        ids.clear();
+        for (std::string id; std::getline(lines, id);)
+            ids.push_back(id);
+        if (ids.size() >= count)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ids;
+}
+
+Screenshot X11Session::screenshot(const std::string& window) const {
+    // Binary PPM: "P6\n<width> <height>\n255\n" and the RGB bytes.
+    // A window not yet mapped gives no picture: an empty screenshot, for the caller
+    // to try again.
+    const std::string ppm = run("import -window " + window + " -depth 8 ppm:-");
+    Screenshot shot;
+    std::istringstream header(ppm);
+    std::string magic;
+    int maxValue = 0;
+    header >> magic >> shot.width >> shot.height >> maxValue;
+    const auto pixelBytes =
+        3u * static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height);
+    if (magic != "P6" || maxValue != 255 || !header)
+        return {};
+    const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+    if (ppm.size() < start + pixelBytes)
+        return {};
+    shot.rgb.assign(ppm.begin() + static_cast<std::ptrdiff_t>(start),
+                    ppm.begin() + static_cast<std::ptrdiff_t>(start + pixelBytes));
+    return shot;
+}
