@@ -1,0 +1,148 @@
+/* Times what a user waits for, through the X server.
+ *
+ *   xwait launch NAME X Y RRGGBB -- COMMAND...
+ *       starts COMMAND in its own process group and prints the milliseconds until a
+ *       mapped top-level window whose name contains NAME shows colour RRGGBB at
+ *       window pixel (X, Y); X = -1 waits for the window to be mapped only. Then
+ *       prints the process id, leaving it running.
+ *   xwait click NAME X Y X2 Y2 RRGGBB
+ *       clicks at window pixel (X, Y) and prints the milliseconds until (X2, Y2)
+ *       shows RRGGBB.
+ */
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static double nowMs(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static int nameContains(Display* d, Window w, const char* name)
+{
+    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* value = NULL;
+    int found = 0;
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &value) == Success &&
+        value) {
+        found = strstr((const char*)value, name) != NULL;
+        XFree(value);
+    }
+    char* plain = NULL;
+    if (!found && XFetchName(d, w, &plain) && plain) {
+        found = strstr(plain, name) != NULL;
+        XFree(plain);
+    }
+    return found;
+}
+
+static Window findMapped(Display* d, const char* name)
+{
+    Window root, parent, *children = NULL, result = 0;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n))
+        return 0;
+    for (unsigned int i = 0; i < n && !result; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+            nameContains(d, children[i], name))
+            result = children[i];
+    }
+    if (children)
+        XFree(children);
+    return result;
+}
+
+static int showsColour(Display* d, Window w, int x, int y, unsigned long rgb)
+{
+    XImage* image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return pixel == rgb;
+}
+
+static int ignoreErrors(Display* d, XErrorEvent* e)
+{
+    (void)d;
+    (void)e;
+    return 0;
+}
+
+static double waitFor(Display* d, const char* name, int x, int y, unsigned long rgb,
+                      double start)
+{
+    for (;;) {
+        Window w = findMapped(d, name);
+        if (w && (x < 0 || showsColour(d, w, x, y, rgb)))
+            return nowMs() - start;
+        if (nowMs() - start > 30000) {
+            fprintf(stderr, "xwait: timed out\n");
+            exit(1);
+        }
+        usleep(500);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    Display* d = XOpenDisplay(NULL);
+    if (!d) {
+        fprintf(stderr, "xwait: no display\n");
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    if (argc >= 8 && strcmp(argv[1], "launch") == 0 && strcmp(argv[6], "--") == 0) {
+        const double start = nowMs();
+        pid_t pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);
+            execvp(argv[7], argv + 7);
+            _exit(127);
+        }
+        double ms = waitFor(d, argv[2], atoi(argv[3]), atoi(argv[4]), strtoul(argv[5], NULL, 16),
+                            start);
+        printf("%.1f %d\n", ms, (int)pid);
+        return 0;
+    }
+    if (argc == 8 && strcmp(argv[1], "click") == 0) {
+        Window w = findMapped(d, argv[2]);
+        if (!w) {
+            fprintf(stderr, "xwait: no window\n");
+            return 1;
+        }
+        int rootX, rootY;
+        Window child;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), atoi(argv[3]), atoi(argv[4]), &rootX,
+                              &rootY, &child);
+        XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
+        XSync(d, False);
+        usleep(50000);
+        const double start = nowMs();
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XFlush(d);
+        double ms = waitFor(d, argv[2], atoi(argv[5]), atoi(argv[6]), strtoul(argv[7], NULL, 16),
+                            start);
+        printf("%.1f\n", ms);
+        return 0;
+    }
+    fprintf(stderr, "usage: see the comment at the top of xwait.c\n");
+    return 2;
+}
