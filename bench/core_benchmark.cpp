@@ -9,15 +9,9 @@
 
 namespace {
 
-FieldTexts defaultTexts() {
-    FieldTexts texts;
-    for (std::size_t i = 0; i < parameterFieldCount; ++i)
-        texts[i] = std::string(parameterFields[i].defaultText);
-    return texts;
-}
-
-void readAndComputeCurves(benchmark::State& state) {
-    const FieldTexts texts = defaultTexts();
+void readAndComputeCurves(benchmark::State& state)
+{
+    const FieldTexts texts = defaultFieldTexts();
     for (auto _ : state) {
         const ParameterReading reading = readParameters(texts);
         benchmark::DoNotOptimize(computeCurves(*reading.parameters));
@@ -25,7 +19,8 @@ void readAndComputeCurves(benchmark::State& state) {
 }
 BENCHMARK(readAndComputeCurves);
 
-void expFloor(benchmark::State& state) {
+void expFloor(benchmark::State& state)
+{
     double b = 3610;
     for (auto _ : state) {
         benchmark::DoNotOptimize(b);

@@ -85,8 +85,7 @@ static int ignoreErrors(Display* d, XErrorEvent* e)
     return 0;
 }
 
-static double waitFor(Display* d, const char* name, int x, int y, unsigned long rgb,
-                      double start)
+static double waitFor(Display* d, const char* name, int x, int y, unsigned long rgb, double start)
 {
     for (;;) {
         Window w = findMapped(d, name);
@@ -116,8 +115,8 @@ int main(int argc, char** argv)
             execvp(argv[7], argv + 7);
             _exit(127);
         }
-        double ms = waitFor(d, argv[2], atoi(argv[3]), atoi(argv[4]), strtoul(argv[5], NULL, 16),
-                            start);
+        double ms =
+            waitFor(d, argv[2], atoi(argv[3]), atoi(argv[4]), strtoul(argv[5], NULL, 16), start);
         printf("%.1f %d\n", ms, (int)pid);
         return 0;
     }
@@ -138,8 +137,8 @@ int main(int argc, char** argv)
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
         XFlush(d);
-        double ms = waitFor(d, argv[2], atoi(argv[5]), atoi(argv[6]), strtoul(argv[7], NULL, 16),
-                            start);
+        double ms =
+            waitFor(d, argv[2], atoi(argv[5]), atoi(argv[6]), strtoul(argv[7], NULL, 16), start);
         printf("%.1f\n", ms);
         return 0;
     }

@@ -10,17 +10,20 @@ namespace {
 
 constexpr auto full = static_cast<Twips>(plotSize);
 
-void horizontal(DrawingSurface& s, PreciseTwips y, Rgb colour) {
+void horizontal(DrawingSurface& s, PreciseTwips y, Rgb colour)
+{
     const auto yf = static_cast<Twips>(y);
     s.Line(0, yf, full, yf, colour);
 }
 
-void vertical(DrawingSurface& s, PreciseTwips x, Rgb colour) {
+void vertical(DrawingSurface& s, PreciseTwips x, Rgb colour)
+{
     const auto xf = static_cast<Twips>(x);
     s.Line(xf, 0, xf, full, colour);
 }
 
-void drawGrid(DrawingSurface& picture) {
+void drawGrid(DrawingSurface& picture)
+{
     for (int i = 1; i <= 2; ++i)
         horizontal(picture, plotSize - twipsPerDecade * i, palette::black);
     for (int i = 0; i <= 2; ++i)
@@ -37,8 +40,8 @@ void drawGrid(DrawingSurface& picture) {
 }
 
 // "10" with the exponent raised 70 twips behind it, pulled back by backStep.
-void printDecade(DrawingSurface& form, PreciseTwips x, PreciseTwips y, Twips backStep,
-                 int exponent) {
+void printDecade(DrawingSurface& form, PreciseTwips x, PreciseTwips y, Twips backStep, int exponent)
+{
     form.setCurrentX(static_cast<Twips>(x));
     form.setCurrentY(static_cast<Twips>(y));
     form.Print("10", PrintEnd::Continue);
@@ -47,7 +50,8 @@ void printDecade(DrawingSurface& form, PreciseTwips x, PreciseTwips y, Twips bac
     form.Print(printedNumber(exponent), PrintEnd::NextLine);
 }
 
-void drawLabels(DrawingSurface& form) {
+void drawLabels(DrawingSurface& form)
+{
     form.setForeColor(frequencyAxis.labelColour);
     for (int i = 0; i <= 3; ++i)
         printDecade(form, 20, 4450 - 1200 * i, 50, i + 2);
@@ -67,7 +71,8 @@ void drawLabels(DrawingSurface& form) {
 
 } // namespace
 
-void drawChartBackground(DrawingSurface& picture, DrawingSurface& form) {
+void drawChartBackground(DrawingSurface& picture, DrawingSurface& form)
+{
     drawGrid(picture);
     drawLabels(form);
 }

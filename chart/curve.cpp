@@ -7,7 +7,8 @@
 
 namespace {
 
-Placement placementOf(double value) {
+Placement placementOf(double value)
+{
     if (std::isnan(value))
         return Placement::ValueNotFinite;
     if (value <= 0) // -inf included
@@ -15,7 +16,8 @@ Placement placementOf(double value) {
     return std::isinf(value) ? Placement::ValueNotFinite : Placement::Placed;
 }
 
-ChartPoint place(const LogAxis& axis, int celsius, double value) {
+ChartPoint place(const LogAxis& axis, int celsius, double value)
+{
     ChartPoint point;
     point.x = static_cast<Twips>(temperatureToX(celsius));
     point.placement = placementOf(value);
@@ -29,7 +31,8 @@ ChartPoint place(const LogAxis& axis, int celsius, double value) {
 
 } // namespace
 
-std::array<Curve, 3> computeCurves(const CircuitParameters& p) {
+std::array<Curve, 3> computeCurves(const CircuitParameters& p)
+{
     std::array<Curve, 3> curves{{
         {CurveQuantity::Resistance, resistanceAxis.curveColour, {}},
         {CurveQuantity::Frequency, frequencyAxis.curveColour, {}},
@@ -50,7 +53,8 @@ std::array<Curve, 3> computeCurves(const CircuitParameters& p) {
     return curves;
 }
 
-CurveFaults faultsOf(const Curve& curve) {
+CurveFaults faultsOf(const Curve& curve)
+{
     CurveFaults faults;
     for (const ChartPoint& point : curve.points) {
         faults.valueNotPositive |= point.placement == Placement::ValueNotPositive;

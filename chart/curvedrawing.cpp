@@ -2,7 +2,8 @@
 
 #include "drawingsurface.h"
 
-void drawCurves(DrawingSurface& picture, const std::array<Curve, 3>& curves) {
+void drawCurves(DrawingSurface& picture, const std::array<Curve, 3>& curves)
+{
     for (const Curve& curve : curves) {
         bool connected = false;
         for (const ChartPoint& point : curve.points) {

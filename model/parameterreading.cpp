@@ -9,7 +9,8 @@ namespace {
 // Full-width ASCII forms U+FF01..U+FF5E lie 0xFEE0 above their twins; an input
 // method also types the ideographic space U+3000 for a blank. Any other byte is
 // kept as it is and fails the grammar later.
-std::string foldFullWidth(std::string_view text) {
+std::string foldFullWidth(std::string_view text)
+{
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -36,14 +37,17 @@ std::string foldFullWidth(std::string_view text) {
     return folded;
 }
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t';
 }
-bool isDigit(char c) {
+bool isDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view s) {
+std::string_view trimmed(std::string_view s)
+{
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back()))
@@ -52,7 +56,8 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // sign? (digits ("." digits*)? | "." digits) (("e"|"E") sign? digits)?
-bool isDecimalNumber(std::string_view s) {
+bool isDecimalNumber(std::string_view s)
+{
     std::size_t i = 0;
     const auto digits = [&] {
         const std::size_t start = i;
@@ -81,7 +86,8 @@ bool isDecimalNumber(std::string_view s) {
 
 } // namespace
 
-std::optional<double> readNumber(std::string_view text) {
+std::optional<double> readNumber(std::string_view text)
+{
     const std::string folded = foldFullWidth(text);
     std::string_view number = trimmed(folded);
     if (!isDecimalNumber(number))
@@ -96,7 +102,16 @@ std::optional<double> readNumber(std::string_view text) {
     return value;
 }
 
-ParameterReading readParameters(const FieldTexts& texts) {
+FieldTexts defaultFieldTexts()
+{
+    FieldTexts texts;
+    for (std::size_t i = 0; i < parameterFieldCount; ++i)
+        texts[i] = std::string(parameterFields[i].defaultText);
+    return texts;
+}
+
+ParameterReading readParameters(const FieldTexts& texts)
+{
     std::array<double, parameterFieldCount> typed{};
     for (std::size_t i = 0; i < parameterFieldCount; ++i) {
         const std::optional<double> n = readNumber(texts[i]);

@@ -23,6 +23,9 @@ struct ParameterReading {
 
 using FieldTexts = std::array<std::string, parameterFieldCount>;
 
+// The texts the fields start with.
+FieldTexts defaultFieldTexts();
+
 // A decimal number as a user types it, in UTF-8: optional sign, digits with an
 // optional "." fraction, optional exponent, blanks around it ignored; full-width
 // forms read like their ASCII twins. Independent of the process locale. Anything

@@ -16,15 +16,18 @@
 
 namespace {
 
-constexpr int pixels(int twips) {
+constexpr int pixels(int twips)
+{
     return twips / static_cast<int>(twipsPerPixel);
 }
 
-QRect pixelRect(const ControlLayout& c) {
+QRect pixelRect(const ControlLayout& c)
+{
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
 }
 
-QString fromView(std::string_view text) {
+QString fromView(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -32,7 +35,8 @@ const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::ligh
 
 // Noto Sans CJK carries the Japanese glyphs; at this size its digits and Latin
 // capitals fit the 11-pixel captions whole.
-QFont toolFont() {
+QFont toolFont()
+{
     QFont font(QStringLiteral("Noto Sans CJK JP"));
     font.setPixelSize(10);
     return font;
@@ -40,7 +44,9 @@ QFont toolFont() {
 
 } // namespace
 
-Form1::Form1() {
+Form1::Form1()
+    : m_form(*this, QSize(pixels(form1WidthTwips), pixels(form1HeightTwips)), lightCyan)
+{
     setWindowTitle(fromView(form1Caption));
     setFont(toolFont());
     QPalette background = palette();
@@ -49,40 +55,10 @@ Form1::Form1() {
     setAutoFillBackground(true);
     resize(pixels(form1WidthTwips), pixels(form1HeightTwips));
     move(pixels(form1LeftTwips), pixels(form1TopTwips));
-    m_form = std::make_unique<QtDrawingSurface>(*this, size(), lightCyan);
 
     QWidget* previousInFocusChain = nullptr;
     for (const ControlLayout& c : form1Controls) {
-        const auto index = static_cast<std::size_t>(c.index);
-        QWidget* control = nullptr;
-        switch (c.kind) {
-        case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(this);
-            m_text1.at(index) = edit;
-            control = edit;
-            break;
-        }
-        case ControlKind::Caption: {
-            auto* label = new QLabel(fromView(c.caption), this);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (c.name == "Label1")
-                m_label1.at(index) = label;
-            else
-                m_label2.at(index) = label;
-            control = label;
-            break;
-        }
-        case ControlKind::Button:
-            m_command1 = new QPushButton(fromView(c.caption), this);
-            m_command1->setAutoDefault(false);
-            connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-            control = m_command1;
-            break;
-        case ControlKind::Picture:
-            m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips), this);
-            control = m_picture1;
-            break;
-        }
+        QWidget* control = createControl(c);
         control->setObjectName(c.index < 0
                                    ? fromView(c.name)
                                    : QStringLiteral("%1(%2)").arg(fromView(c.name)).arg(c.index));
@@ -103,26 +79,45 @@ Form1::Form1() {
     };
 }
 
-Form1::~Form1() = default;
+QWidget* Form1::createControl(const ControlLayout& c)
+{
+    const auto index = static_cast<std::size_t>(c.index);
+    switch (c.kind) {
+    case ControlKind::TextBox:
+        return m_text1.at(index) = new QLineEdit(this);
+    case ControlKind::Caption: {
+        auto* label = new QLabel(fromView(c.caption), this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return (c.name == "Label1" ? m_label1.at(index) : m_label2.at(index)) = label;
+    }
+    case ControlKind::Button:
+        m_command1 = new QPushButton(fromView(c.caption), this);
+        m_command1->setAutoDefault(false);
+        connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+        return m_command1;
+    case ControlKind::Picture:
+        return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips), this);
+    }
+    return nullptr;
+}
 
-void Form1::Load() {
+void Form1::Load()
+{
     for (std::size_t i = 0; i < m_text1.size(); ++i) {
         m_text1[i]->setText(fromView(parameterFields[i].defaultText));
         m_text1[i]->setCursorPosition(0); // a long number shows its first digits
     }
-    m_form->setAutoRedraw(true);
+    m_form.setAutoRedraw(true);
     m_picture1->surface().setAutoRedraw(true);
-    drawChartBackground(m_picture1->surface(), *m_form);
+    drawChartBackground(m_picture1->surface(), m_form);
 }
 
-void Form1::Command1_Click() {
+void Form1::Command1_Click()
+{
     QtDrawingSurface& picture = m_picture1->surface();
     picture.setAutoRedraw(false);
     picture.Cls();
-    FieldTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = m_text1[i]->text().toStdString();
-    const ParameterReading reading = readParameters(texts);
+    const ParameterReading reading = readParameters(fieldTexts());
     if (reading.error) {
         reportUnreadableField(*reading.error);
         return;
@@ -133,14 +128,24 @@ void Form1::Command1_Click() {
         m_showMessage(message);
 }
 
-void Form1::reportUnreadableField(const FieldError& error) {
+FieldTexts Form1::fieldTexts() const
+{
+    FieldTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_text1[i]->text().toStdString();
+    return texts;
+}
+
+void Form1::reportUnreadableField(const FieldError& error)
+{
     m_showMessage(unreadableFieldMessage(error));
     QLineEdit* field = m_text1.at(error.index);
     field->setFocus();
     field->selectAll();
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_form->shownImage());
+    painter.drawImage(QPoint(0, 0), m_form.shownImage());
 }

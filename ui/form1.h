@@ -1,17 +1,18 @@
 #pragma once
 
+#include "parameterreading.h"
+#include "qtdrawingsurface.h"
+
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class PictureBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QtDrawingSurface;
-struct FieldError;
+struct ControlLayout;
 
 // The tool's only window: seven parameter fields, the Calculate button and the chart.
 class Form1 final : public QWidget {
@@ -20,7 +21,6 @@ public:
     using MessageSink = std::function<void(const QString& message)>;
 
     Form1();
-    ~Form1() override;
 
     // Fills the fields and draws the chart's background; runs before the first show.
     void Load();
@@ -37,7 +37,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QWidget* createControl(const ControlLayout& layout);
     void Command1_Click();
+    FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
 
     std::array<QLineEdit*, 7> m_text1{};
@@ -45,6 +47,6 @@ private:
     std::array<QLabel*, 4> m_label2{};
     QPushButton* m_command1 = nullptr;
     PictureBox* m_picture1 = nullptr;
-    std::unique_ptr<QtDrawingSurface> m_form;
+    QtDrawingSurface m_form; // the window's own drawing: the axis labels
     MessageSink m_showMessage;
 };

@@ -4,11 +4,13 @@
 
 namespace {
 
-QString fromView(std::string_view text) {
+QString fromView(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString curveName(CurveQuantity quantity) {
+QString curveName(CurveQuantity quantity)
+{
     switch (quantity) {
     case CurveQuantity::Resistance:
         return QStringLiteral("抵抗値");
@@ -22,12 +24,14 @@ QString curveName(CurveQuantity quantity) {
 
 } // namespace
 
-QString unreadableFieldMessage(const FieldError& error) {
+QString unreadableFieldMessage(const FieldError& error)
+{
     return QStringLiteral("%1 の値「%2」は数値として読めません。\n例: 47、0.01、1e6")
         .arg(fromView(error.caption), fromView(error.text));
 }
 
-QString incompleteCurvesMessage(const std::array<Curve, 3>& curves) {
+QString incompleteCurvesMessage(const std::array<Curve, 3>& curves)
+{
     QStringList lines;
     for (const Curve& curve : curves) {
         const CurveFaults faults = faultsOf(curve);

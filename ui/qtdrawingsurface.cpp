@@ -10,11 +10,13 @@
 
 namespace {
 
-QColor toQColor(Rgb c) {
+QColor toQColor(Rgb c)
+{
     return QColor(c.r, c.g, c.b);
 }
 
-QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background) {
+QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background)
+{
     QImage image(logicalSize * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(background);
@@ -22,14 +24,16 @@ QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background) 
 }
 
 // Twips to device pixels, in double precision.
-QPointF toDevice(Twips x, Twips y, qreal devicePixelRatio) {
+QPointF toDevice(Twips x, Twips y, qreal devicePixelRatio)
+{
     const double scale = devicePixelRatio / twipsPerPixel;
     return {static_cast<double>(x) * scale, static_cast<double>(y) * scale};
 }
 
 // A point lands on the device pixel that contains it; the painter gets that
 // pixel's centre in logical coordinates, so aliased drawing cannot round it away.
-QPointF pixelCentre(QPointF device, qreal devicePixelRatio) {
+QPointF pixelCentre(QPointF device, qreal devicePixelRatio)
+{
     return {(std::floor(device.x()) + 0.5) / devicePixelRatio,
             (std::floor(device.y()) + 0.5) / devicePixelRatio};
 }
@@ -40,16 +44,20 @@ QtDrawingSurface::QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor bac
     : m_owner(owner)
     , m_background(background)
     , m_persistent(blankImage(logicalSize, owner.devicePixelRatioF(), background))
-    , m_screen(m_persistent) {}
+    , m_screen(m_persistent)
+{
+}
 
-void QtDrawingSurface::setAutoRedraw(bool on) {
+void QtDrawingSurface::setAutoRedraw(bool on)
+{
     if (m_autoRedraw && !on)
         m_screen = m_persistent;
     m_autoRedraw = on;
     m_owner.update();
 }
 
-void QtDrawingSurface::Cls() {
+void QtDrawingSurface::Cls()
+{
     if (m_autoRedraw)
         m_persistent.fill(m_background);
     m_screen = m_persistent;
@@ -58,7 +66,8 @@ void QtDrawingSurface::Cls() {
     m_owner.update();
 }
 
-void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) {
+void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
+{
     m_currentX = x2;
     m_currentY = y2;
     QImage& image = target();
@@ -76,7 +85,8 @@ void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) 
     m_owner.update();
 }
 
-void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour) {
+void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)
+{
     m_currentX = x;
     m_currentY = y;
     QImage& image = target();
@@ -89,7 +99,8 @@ void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour) {
     m_owner.update();
 }
 
-void QtDrawingSurface::Print(std::string_view text, PrintEnd end) {
+void QtDrawingSurface::Print(std::string_view text, PrintEnd end)
+{
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFont font = m_owner.font();
     const QFontMetricsF metrics(font);

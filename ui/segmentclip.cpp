@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-std::optional<QLineF> clipSegment(const QLineF& segment, const QRectF& bounds) {
+std::optional<QLineF> clipSegment(const QLineF& segment, const QRectF& bounds)
+{
     const double x1 = segment.x1(), y1 = segment.y1();
     const double dx = segment.dx(), dy = segment.dy();
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(dx) || !std::isfinite(dy))

@@ -15,7 +15,8 @@ protected:
     RecordingSurface picture, form;
 };
 
-TEST_F(Background, GridHasItsLinesInOrderAndColour) {
+TEST_F(Background, GridHasItsLinesInOrderAndColour)
+{
     std::vector<Twips> blackRows, greyRows, blackColumns, greyColumns;
     for (const auto& l : picture.lines) {
         const bool horizontal = l.y1 == l.y2;
@@ -50,7 +51,8 @@ TEST_F(Background, GridHasItsLinesInOrderAndColour) {
     EXPECT_TRUE(form.lines.empty());
 }
 
-TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen) {
+TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen)
+{
     // 11 decade labels of two items each, then the 5 temperatures.
     ASSERT_EQ(form.printed.size(), 27u);
     struct Expected {
@@ -89,7 +91,8 @@ TEST_F(Background, DecadeLabelsRaiseTheirExponentBehindTheTen) {
     }
 }
 
-TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart) {
+TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart)
+{
     const char* texts[] = {" 0 ", " 25 ", " 50 ", " 75 ", " 100 "};
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& t = form.printed[22 + i];
@@ -101,7 +104,8 @@ TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart) {
     EXPECT_EQ(form.ForeColor(), palette::black);
 }
 
-TEST(PrintedNumber, HasBlankOrMinusBeforeAndBlankAfter) {
+TEST(PrintedNumber, HasBlankOrMinusBeforeAndBlankAfter)
+{
     EXPECT_EQ(printedNumber(0), " 0 ");
     EXPECT_EQ(printedNumber(100), " 100 ");
     EXPECT_EQ(printedNumber(-2), "-2 ");

@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(ChartScale, TemperatureRunsAcrossThePlotArea) {
+TEST(ChartScale, TemperatureRunsAcrossThePlotArea)
+{
     EXPECT_EQ(temperatureToX(0), 0.0);
     EXPECT_EQ(temperatureToX(5), 180.0);
     EXPECT_EQ(temperatureToX(25), 900.0);
@@ -19,7 +20,8 @@ struct AxisFigure {
 
 class ValueToY : public testing::TestWithParam<AxisFigure> {};
 
-TEST_P(ValueToY, PutsDecadesTwelveHundredTwipsApart) {
+TEST_P(ValueToY, PutsDecadesTwelveHundredTwipsApart)
+{
     const AxisFigure f = GetParam();
     EXPECT_NEAR(valueToY(f.axis, f.value), f.y, 1e-9);
 }
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // outside the area: below the base and above the top decade
                     AxisFigure{frequencyAxis, 10, 4800}, AxisFigure{resistanceAxis, 1e7, -1200}));
 
-TEST(ChartScale, BaseLiesExactlyOnTheBottomEdge) {
+TEST(ChartScale, BaseLiesExactlyOnTheBottomEdge)
+{
     for (const LogAxis& axis : {resistanceAxis, frequencyAxis, resolutionAxis})
         EXPECT_EQ(valueToY(axis, axis.base), 3600.0);
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree) {
+TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree)
+{
     const auto curves = computeCurves(defaultParameters());
     const CurveQuantity order[] = {CurveQuantity::Resistance, CurveQuantity::Frequency,
                                    CurveQuantity::Resolution};
@@ -30,7 +31,8 @@ TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree) {
     }
 }
 
-TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem) {
+TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem)
+{
     // y = 3600 − 1200 log10(value / base), values from the hand-calculated figures.
     const auto curves = computeCurves(defaultParameters());
     const struct {
@@ -47,7 +49,8 @@ TEST(Curves, DefaultPointsLieWhereTheHandCalculationPutsThem) {
             << "curve " << f.curve << " at " << f.celsius << " °C";
 }
 
-TEST(Curves, SameParametersGiveIdenticalCurves) {
+TEST(Curves, SameParametersGiveIdenticalCurves)
+{
     const auto a = computeCurves(defaultParameters());
     const auto b = computeCurves(defaultParameters());
     for (std::size_t c = 0; c < 3; ++c)
@@ -60,13 +63,15 @@ struct Fault {
     CurveFaults resistance, frequency, resolution;
 };
 
-std::ostream& operator<<(std::ostream& os, const Fault& f) {
+std::ostream& operator<<(std::ostream& os, const Fault& f)
+{
     return os << f.what;
 }
 
 class UnplaceableValues : public testing::TestWithParam<Fault> {};
 
-TEST_P(UnplaceableValues, AreMarkedWithTheirReasonAndKept) {
+TEST_P(UnplaceableValues, AreMarkedWithTheirReasonAndKept)
+{
     CircuitParameters p = defaultParameters();
     GetParam().change(p);
     const auto curves = computeCurves(p);
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"B=1e7", [](CircuitParameters& p) { p.B = 1e7; }, CurveFaults{true, true},
               CurveFaults{true, true}, CurveFaults{true, true}}));
 
-TEST(Curves, PointsFarOutsideTheAreaStayPlaced) {
+TEST(Curves, PointsFarOutsideTheAreaStayPlaced)
+{
     CircuitParameters p = defaultParameters();
     p.R25 = 1e300; // 1e297 decades above the top edge, but a finite float coordinate
     const auto curves = computeCurves(p);

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(CurveDrawing, EachCurveIsAPointAndAHundredSegmentsInItsColour) {
+TEST(CurveDrawing, EachCurveIsAPointAndAHundredSegmentsInItsColour)
+{
     const auto curves = computeCurves(defaultParameters());
     RecordingSurface picture;
     drawCurves(picture, curves);
@@ -28,7 +29,8 @@ TEST(CurveDrawing, EachCurveIsAPointAndAHundredSegmentsInItsColour) {
     }
 }
 
-TEST(CurveDrawing, UnplacedPointsBreakTheCurve) {
+TEST(CurveDrawing, UnplacedPointsBreakTheCurve)
+{
     std::array<Curve, 3> curves{};
     for (std::size_t t = 0; t < curvePointCount; ++t)
         for (Curve& c : curves)

@@ -31,12 +31,14 @@ public:
     void setAutoRedraw(bool) override {}
     void Cls() override {}
     using DrawingSurface::Line;
-    void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override {
+    void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override
+    {
         lines.push_back({x1, y1, x2, y2, colour});
         m_x = x2;
         m_y = y2;
     }
-    void PSet(Twips x, Twips y, Rgb colour) override {
+    void PSet(Twips x, Twips y, Rgb colour) override
+    {
         points.push_back({x, y, colour});
         m_x = x;
         m_y = y;
@@ -47,7 +49,8 @@ public:
     void setCurrentX(Twips x) override { m_x = x; }
     Twips CurrentY() const override { return m_y; }
     void setCurrentY(Twips y) override { m_y = y; }
-    void Print(std::string_view text, PrintEnd end) override {
+    void Print(std::string_view text, PrintEnd end) override
+    {
         printed.push_back({m_x, m_y, m_fore, std::string(text), end});
         if (end == PrintEnd::Continue) {
             m_x += 100.0f * static_cast<Twips>(text.size());

@@ -43,7 +43,8 @@ constexpr Target calculate{287, 17}; // Command1
 
 class RealWindow : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (const auto tool = X11Session::missingTool())
             GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
         session = std::make_unique<X11Session>();
@@ -57,23 +58,27 @@ protected:
     }
 
     void xdotool(const std::string& arguments) const { session->run("xdotool " + arguments); }
-    void click(Target t) const {
+    void click(Target t) const
+    {
         xdotool("mousemove --window " + window + " " + std::to_string(t.x) + " " +
                 std::to_string(t.y) + " click 1");
     }
     // Clicks into a field, selects all of its text and types over it.
-    void retype(Target field, const std::string& text) const {
+    void retype(Target field, const std::string& text) const
+    {
         click(field);
         xdotool("key ctrl+a");
         // xdotool maps each character outside the keyboard map onto a spare key just
         // before it types it; the pause lets the client take in the new map.
         xdotool("type --delay 100 '" + text + "'");
     }
-    Screenshot::Pixel plot(const Screenshot& s, int x, int y) const {
+    Screenshot::Pixel plot(const Screenshot& s, int x, int y) const
+    {
         return s.at(plotLeft + x, plotTop + y);
     }
 
-    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000) {
+    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
+    {
         for (int waited = 0; waited <= timeoutMs; waited += 50) {
             last = session->screenshot(window);
             if (condition(last))
@@ -83,7 +88,8 @@ protected:
         return false;
     }
 
-    bool curvesAt(const Screenshot& s, const CurveRows (&rows)[6]) const {
+    bool curvesAt(const Screenshot& s, const CurveRows (&rows)[6]) const
+    {
         for (const CurveRows& r : rows) {
             const int x = 36 * r.celsius / 15;
             if (plot(s, x, r.resistance) != lightGreen || plot(s, x, r.frequency) != lightRed ||
@@ -92,10 +98,12 @@ protected:
         }
         return true;
     }
-    bool showsDefaultCurves() {
+    bool showsDefaultCurves()
+    {
         return waitFor([&](const Screenshot& s) { return curvesAt(s, defaultRows); });
     }
-    int curvePixels(const Screenshot& s) const {
+    int curvePixels(const Screenshot& s) const
+    {
         int n = 0;
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 240; ++x) {
@@ -111,7 +119,8 @@ protected:
     Screenshot last;
 };
 
-TEST_F(RealWindow, OpensWhereTheLayoutSaysWithGridLabelsAndNoCurve) {
+TEST_F(RealWindow, OpensWhereTheLayoutSaysWithGridLabelsAndNoCurve)
+{
     const std::string geometry = session->run("xdotool getwindowgeometry --shell " + window);
     EXPECT_NE(geometry.find("X=76\n"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Y=101\n"), std::string::npos) << geometry;
@@ -147,12 +156,14 @@ TEST_F(RealWindow, OpensWhereTheLayoutSaysWithGridLabelsAndNoCurve) {
     EXPECT_GT(magenta, 5);
 }
 
-TEST_F(RealWindow, CalculateWithTheDefaultsDrawsTheThreeCurves) {
+TEST_F(RealWindow, CalculateWithTheDefaultsDrawsTheThreeCurves)
+{
     click(calculate);
     EXPECT_TRUE(showsDefaultCurves());
 }
 
-TEST_F(RealWindow, ANewBMovesTheCurvesWhereTheFormulasSay) {
+TEST_F(RealWindow, ANewBMovesTheCurvesWhereTheFormulasSay)
+{
     click(calculate);
     ASSERT_TRUE(showsDefaultCurves());
     retype(bField, "4500");
@@ -161,12 +172,14 @@ TEST_F(RealWindow, ANewBMovesTheCurvesWhereTheFormulasSay) {
     EXPECT_FALSE(curvesAt(last, defaultRows)) << "the old curves are gone";
 }
 
-TEST_F(RealWindow, ThreeTabsFromTheFirstFieldAndSpacePressTheButton) {
+TEST_F(RealWindow, ThreeTabsFromTheFirstFieldAndSpacePressTheButton)
+{
     xdotool("key --delay 50 Tab Tab Tab space");
     EXPECT_TRUE(showsDefaultCurves());
 }
 
-TEST_F(RealWindow, ANonNumberBringsAMessageAndTheToolCarriesOnOnceMended) {
+TEST_F(RealWindow, ANonNumberBringsAMessageAndTheToolCarriesOnOnceMended)
+{
     retype(nField, "abc");
     click(calculate);
     const auto windows = session->waitForWindows(title, 2);
@@ -187,7 +200,8 @@ TEST_F(RealWindow, ANonNumberBringsAMessageAndTheToolCarriesOnOnceMended) {
     EXPECT_TRUE(session->running(app));
 }
 
-TEST_F(RealWindow, AFullWidthNumberIsReadLikeItsAsciiTwin) {
+TEST_F(RealWindow, AFullWidthNumberIsReadLikeItsAsciiTwin)
+{
     retype(bField, "３６１０");
     click(calculate);
     EXPECT_TRUE(showsDefaultCurves());

@@ -19,7 +19,8 @@ extern char** environ;
 
 namespace {
 
-std::string capture(const std::string& command) {
+std::string capture(const std::string& command)
+{
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -33,7 +34,8 @@ std::string capture(const std::string& command) {
 }
 
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-            const posix_spawn_file_actions_t* actions) {
+            const posix_spawn_file_actions_t* actions)
+{
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -58,7 +60,8 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     return pid;
 }
 
-void stop(pid_t pid) {
+void stop(pid_t pid)
+{
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
@@ -73,7 +76,8 @@ void stop(pid_t pid) {
 
 } // namespace
 
-Screenshot::Pixel Screenshot::at(int x, int y) const {
+Screenshot::Pixel Screenshot::at(int x, int y) const
+{
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {-1, -1, -1};
     const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -81,14 +85,16 @@ Screenshot::Pixel Screenshot::at(int x, int y) const {
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-std::optional<std::string> X11Session::missingTool() {
+std::optional<std::string> X11Session::missingTool()
+{
     for (const char* tool : {"Xvfb", "xdotool", "import"})
         if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0)
             return std::string(tool);
     return std::nullopt;
 }
 
-X11Session::X11Session() {
+X11Session::X11Session()
+{
     // Xvfb picks a free display itself and writes its number to the pipe.
     int fds[2];
     if (pipe(fds) != 0)
@@ -112,28 +118,33 @@ X11Session::X11Session() {
     m_display = ":" + number;
 }
 
-X11Session::~X11Session() {
+X11Session::~X11Session()
+{
     for (pid_t pid : m_children)
         stop(pid);
     stop(m_xvfb);
 }
 
-pid_t X11Session::start(const std::vector<std::string>& argv) {
+pid_t X11Session::start(const std::vector<std::string>& argv)
+{
     const pid_t pid = spawn(argv, {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"}, nullptr);
     m_children.push_back(pid);
     return pid;
 }
 
-bool X11Session::running(pid_t pid) const {
+bool X11Session::running(pid_t pid) const
+{
     return waitpid(pid, nullptr, WNOHANG) == 0;
 }
 
-std::string X11Session::run(const std::string& command) const {
+std::string X11Session::run(const std::string& command) const
+{
     return capture("DISPLAY=" + m_display + " " + command + " 2>/dev/null");
 }
 
 std::vector<std::string> X11Session::waitForWindows(const std::string& name, std::size_t count,
-                                                    int timeoutMs) const {
+                                                    int timeoutMs) const
+{
     std::vector<std::string> ids;
     for (int waited = 0; waited <= timeoutMs; waited += 50) {
         std::istringstream lines(run("xdotool search --onlyvisible --name '" + name + "'"));
@@ -147,7 +158,8 @@ std::vector<std::string> X11Session::waitForWindows(const std::string& name, std
     return ids;
 }
 
-Screenshot X11Session::screenshot(const std::string& window) const {
+Screenshot X11Session::screenshot(const std::string& window) const
+{
     // Binary PPM: "P6\n<width> <height>\n255\n" and the RGB bytes.
     // A window not yet mapped gives no picture: an empty screenshot, for the caller
     // to try again.

@@ -18,7 +18,8 @@ struct Figure {
 
 class DefaultCircuit : public testing::TestWithParam<Figure> {};
 
-TEST_P(DefaultCircuit, MatchesHandCalculation) {
+TEST_P(DefaultCircuit, MatchesHandCalculation)
+{
     const CircuitParameters p = defaultParameters();
     const Figure f = GetParam();
     const double r = thermistorResistance(p, f.celsius + 273.15);
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, DefaultCircuit,
                                          Figure{25, 1.0, 1602.64103, 0.16868235},
                                          Figure{100, 0.0877200, 15015.790, 0.03434631}));
 
-TEST(CircuitModel, ResistanceAtReferenceTemperatureIsExactlyR25) {
+TEST(CircuitModel, ResistanceAtReferenceTemperatureIsExactlyR25)
+{
     CircuitParameters p = defaultParameters();
     for (double b : {3610.0, -4000.0, 1e6}) {
         p.B = b;
@@ -41,7 +43,8 @@ TEST(CircuitModel, ResistanceAtReferenceTemperatureIsExactlyR25) {
     }
 }
 
-TEST(CircuitModel, NetworkIsSeriesPairInParallelWithRp) {
+TEST(CircuitModel, NetworkIsSeriesPairInParallelWithRp)
+{
     CircuitParameters p;
     p.Rs = 1000;
     p.Rp = 3000;
@@ -52,7 +55,8 @@ TEST(CircuitModel, NetworkIsSeriesPairInParallelWithRp) {
     EXPECT_DOUBLE_EQ(oscillatorFrequency(p, 2000), 1000.0 / 3);
 }
 
-TEST(CircuitModel, ResolutionIsOneStepOverTheFrequencyRiseInATenthKelvin) {
+TEST(CircuitModel, ResolutionIsOneStepOverTheFrequencyRiseInATenthKelvin)
+{
     // For B = 0 the frequency does not change with temperature: the rise over 0.1 K
     // is zero and the resolution cannot be finite.
     CircuitParameters p = defaultParameters();
@@ -63,7 +67,8 @@ TEST(CircuitModel, ResolutionIsOneStepOverTheFrequencyRiseInATenthKelvin) {
     EXPECT_LT(temperatureResolution(p, 25), 0);
 }
 
-TEST(CircuitModel, ResolutionFromAKnownFrequencyIsBitForBitTheSame) {
+TEST(CircuitModel, ResolutionFromAKnownFrequencyIsBitForBitTheSame)
+{
     CircuitParameters p = defaultParameters();
     for (double b : {3610.0, -3610.0, 0.0}) {
         p.B = b;

@@ -14,13 +14,15 @@ struct Reading {
     std::optional<double> value; // nullopt: refused
 };
 
-std::ostream& operator<<(std::ostream& os, const Reading& r) {
+std::ostream& operator<<(std::ostream& os, const Reading& r)
+{
     return os << '"' << r.text << '"';
 }
 
 class ReadNumber : public testing::TestWithParam<Reading> {};
 
-TEST_P(ReadNumber, AcceptsDecimalsAndRefusesTheRest) {
+TEST_P(ReadNumber, AcceptsDecimalsAndRefusesTheRest)
+{
     const Reading r = GetParam();
     const std::optional<double> got = readNumber(r.text);
     ASSERT_EQ(got.has_value(), r.value.has_value());
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "7",
                 std::nullopt}));
 
-TEST(ReadParameters, DefaultTextsGiveSiUnits) {
+TEST(ReadParameters, DefaultTextsGiveSiUnits)
+{
     const ParameterReading reading = readParameters(defaultFieldTexts());
     ASSERT_TRUE(reading.parameters);
     EXPECT_FALSE(reading.error);
@@ -71,7 +74,8 @@ TEST(ReadParameters, DefaultTextsGiveSiUnits) {
     EXPECT_DOUBLE_EQ(p.K, 1.3);
 }
 
-TEST(ReadParameters, ReportsTheFirstUnreadableField) {
+TEST(ReadParameters, ReportsTheFirstUnreadableField)
+{
     FieldTexts texts = defaultFieldTexts();
     texts[5] = "abc";
     texts[2] = "0,01";
@@ -89,7 +93,8 @@ TEST(ReadParameters, ReportsTheFirstUnreadableField) {
     EXPECT_EQ(second.error->caption, "N=");
 }
 
-TEST(ReadParameters, IgnoresACommaDecimalLocale) {
+TEST(ReadParameters, IgnoresACommaDecimalLocale)
+{
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "locale de_DE.UTF-8 is not installed here (locale-gen de_DE.UTF-8)";

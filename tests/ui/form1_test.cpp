@@ -31,22 +31,26 @@ const QColor lightMagenta(255, 0, 255);
 
 class Window : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form.setMessageSink([this](const QString& m) { messages.push_back(m); });
         form.Load();
     }
 
-    QImage picture() {
+    QImage picture()
+    {
         return form.grab().toImage().copy(plotLeft, plotTop, plotSizePx, plotSizePx);
     }
     void calculate() { form.Command1()->click(); }
-    std::vector<QString> texts() const {
+    std::vector<QString> texts() const
+    {
         std::vector<QString> t;
         for (int i = 0; i < 7; ++i)
             t.push_back(form.Text1(i)->text());
         return t;
     }
-    void showActive() {
+    void showActive()
+    {
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -56,7 +60,8 @@ protected:
     std::vector<QString> messages;
 };
 
-int count(const QImage& image, QColor colour) {
+int count(const QImage& image, QColor colour)
+{
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -64,7 +69,8 @@ int count(const QImage& image, QColor colour) {
     return n;
 }
 
-int countWhere(const QImage& image, QRect rect, const std::function<bool(QColor)>& is) {
+int countWhere(const QImage& image, QRect rect, const std::function<bool(QColor)>& is)
+{
     int n = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
@@ -72,7 +78,8 @@ int countWhere(const QImage& image, QRect rect, const std::function<bool(QColor)
     return n;
 }
 
-TEST_F(Window, ControlsSitWhereTheLayoutPutsThem) {
+TEST_F(Window, ControlsSitWhereTheLayoutPutsThem)
+{
     // Pixels at 15 twips each; the kind and text of every control, in focus-order number.
     const struct {
         const char* name;
@@ -132,7 +139,8 @@ TEST_F(Window, ControlsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(form.childAt(40, 10), form.Text1(0));
 }
 
-TEST_F(Window, FocusStartsInTheFirstFieldAndTabsInTheLayoutsOrder) {
+TEST_F(Window, FocusStartsInTheFirstFieldAndTabsInTheLayoutsOrder)
+{
     showActive();
     const std::vector<QWidget*> order = {
         form.Text1(0), form.Text1(1), form.Text1(2), form.Command1(), form.Picture1(),
@@ -144,14 +152,16 @@ TEST_F(Window, FocusStartsInTheFirstFieldAndTabsInTheLayoutsOrder) {
     }
 }
 
-TEST_F(Window, ResizingMovesNothing) {
+TEST_F(Window, ResizingMovesNothing)
+{
     const QRect before = form.Picture1()->geometry();
     form.resize(800, 700);
     EXPECT_EQ(form.Picture1()->geometry(), before);
     EXPECT_EQ(form.Command1()->geometry(), QRect(266, 4, 43, 27));
 }
 
-TEST_F(Window, StartsWithGridAndLabelsAndNoCurve) {
+TEST_F(Window, StartsWithGridAndLabelsAndNoCurve)
+{
     const QImage p = picture();
     // Rows: decades at 2400 and 1200 twips, 2× and 9× of the bottom and top decades at
     // 3238.76 and 54.91 twips. Columns: 25 °C at 900, 5 °C at 180 twips.
@@ -199,7 +209,8 @@ TEST_F(Window, StartsWithGridAndLabelsAndNoCurve) {
     }
 }
 
-TEST_F(Window, CalculateDrawsTheDefaultCurvesThroughTheirPixels) {
+TEST_F(Window, CalculateDrawsTheDefaultCurvesThroughTheirPixels)
+{
     calculate();
     EXPECT_TRUE(messages.empty());
     const QImage p = picture();
@@ -229,7 +240,8 @@ TEST_F(Window, CalculateDrawsTheDefaultCurvesThroughTheirPixels) {
         }
 }
 
-TEST_F(Window, CalculatingAgainGivesTheSamePictureAndKeepsTheBackground) {
+TEST_F(Window, CalculatingAgainGivesTheSamePictureAndKeepsTheBackground)
+{
     const QImage background = form.grab().toImage();
     calculate();
     const QImage first = form.grab().toImage();
@@ -246,7 +258,8 @@ TEST_F(Window, CalculatingAgainGivesTheSamePictureAndKeepsTheBackground) {
     EXPECT_EQ(outside, outsideBefore);
 }
 
-TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected) {
+TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
+{
     showActive();
     const QImage startUp = picture();
     calculate();
@@ -270,7 +283,8 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected) {
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(1));
 }
 
-TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins) {
+TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins)
+{
     calculate();
     const QImage ascii = picture();
     form.Text1(1)->setText(QStringLiteral("３６１０"));
@@ -280,7 +294,8 @@ TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins) {
     EXPECT_EQ(picture(), ascii);
 }
 
-TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete) {
+TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
+{
     form.Text1(1)->setText("-3610");
     const std::vector<QString> before = texts();
     calculate();
@@ -297,7 +312,8 @@ TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete) {
     EXPECT_EQ(texts(), before);
 }
 
-TEST_F(Window, ExtremeFieldsFinishAtOnceAndTheToolKeepsWorking) {
+TEST_F(Window, ExtremeFieldsFinishAtOnceAndTheToolKeepsWorking)
+{
     const struct {
         int field;
         const char* text;

@@ -17,7 +17,8 @@ const QColor red(255, 0, 0);
 class Surface : public testing::Test {
 protected:
     QColor at(int x, int y) const { return surface.shownImage().pixelColor(x, y); }
-    int count(QColor colour) const {
+    int count(QColor colour) const
+    {
         int n = 0;
         const QImage& image = surface.shownImage();
         for (int y = 0; y < image.height(); ++y)
@@ -30,7 +31,8 @@ protected:
     QtDrawingSurface surface{owner, QSize(20, 20), white};
 };
 
-TEST_F(Surface, ClsRemovesTransientOutputAndKeepsThePersistentImage) {
+TEST_F(Surface, ClsRemovesTransientOutputAndKeepsThePersistentImage)
+{
     surface.setAutoRedraw(true);
     surface.Line(0, 15, 150, 15, palette::black); // pixels 0..10 of row 1
     surface.setAutoRedraw(false);
@@ -45,7 +47,8 @@ TEST_F(Surface, ClsRemovesTransientOutputAndKeepsThePersistentImage) {
     EXPECT_EQ(surface.CurrentX(), 0.0f);
 }
 
-TEST_F(Surface, LinesAreOneSolidPixelWideFromPixelToPixel) {
+TEST_F(Surface, LinesAreOneSolidPixelWideFromPixelToPixel)
+{
     // 22 twips is pixel 1.47 and 97 twips pixel 6.47: the line covers pixels 1 to 6.
     surface.Line(22, 37, 97, 37, palette::lightRed);
     for (int x = 0; x < 20; ++x)
@@ -60,7 +63,8 @@ TEST_F(Surface, LinesAreOneSolidPixelWideFromPixelToPixel) {
     EXPECT_EQ(count(red), 6 + 4);
 }
 
-TEST_F(Surface, SegmentsToFarAwayPointsDrawTheirVisiblePartAtOnce) {
+TEST_F(Surface, SegmentsToFarAwayPointsDrawTheirVisiblePartAtOnce)
+{
     QElapsedTimer timer;
     timer.start();
     // A value of 1e300 on an axis is about −4e5 twips; these reach much further.
@@ -75,7 +79,8 @@ TEST_F(Surface, SegmentsToFarAwayPointsDrawTheirVisiblePartAtOnce) {
     EXPECT_EQ(count(black), 18);
 }
 
-TEST_F(Surface, PrintPlacesTextAtThePrintPositionAndMovesIt) {
+TEST_F(Surface, PrintPlacesTextAtThePrintPositionAndMovesIt)
+{
     const QFontMetricsF metrics(owner.font());
     surface.setForeColor(palette::lightRed);
     surface.setCurrentX(30);

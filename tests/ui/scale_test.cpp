@@ -9,7 +9,8 @@
 namespace {
 
 // Run with QT_SCALE_FACTOR=2: every logical pixel is 2 × 2 device pixels.
-TEST(ScaledWindow, KeepsLinesOneDevicePixelWide) {
+TEST(ScaledWindow, KeepsLinesOneDevicePixelWide)
+{
     Form1 form;
     form.setMessageSink([](const QString&) {});
     form.Load();

@@ -8,7 +8,8 @@ namespace {
 
 const QRectF box(0, 0, 100, 100);
 
-TEST(SegmentClip, KeepsInsideCutsCrossingAndDropsOutside) {
+TEST(SegmentClip, KeepsInsideCutsCrossingAndDropsOutside)
+{
     EXPECT_EQ(clipSegment(QLineF(10, 10, 90, 50), box), QLineF(10, 10, 90, 50));
     // from the centre to far outside along the diagonal: ends on the corner
     const auto far = clipSegment(QLineF(50, 50, 1e300, 1e300), box);
@@ -25,7 +26,8 @@ TEST(SegmentClip, KeepsInsideCutsCrossingAndDropsOutside) {
     EXPECT_FALSE(clipSegment(QLineF(150, 0, 150, 100), box));
 }
 
-TEST(SegmentClip, RefusesNonFiniteEnds) {
+TEST(SegmentClip, RefusesNonFiniteEnds)
+{
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(clipSegment(QLineF(10, 10, inf, 10), box));
     EXPECT_FALSE(clipSegment(QLineF(std::nan(""), 10, 20, 10), box));

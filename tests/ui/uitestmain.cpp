@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef UI_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", UI_TEST_SCALE_FACTOR);
