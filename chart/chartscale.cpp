@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-PreciseTwips temperatureToX(int celsius)
-{
-    return twipsPerCelsius * celsius;
-}
+PreciseTwips temperatureToX(int celsius) { return twipsPerCelsius * celsius; }
 
 PreciseTwips valueToY(const LogAxis& axis, double value)
 {

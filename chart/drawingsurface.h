@@ -19,7 +19,8 @@ public:
     // While on, output goes into the persistent image that the area shows whenever
     // it is painted; switching it off keeps that image as the background.
     virtual void setAutoRedraw(bool on) = 0;
-    // Removes the output made while AutoRedraw was off; the persistent image stays.
+    // Removes the output made while AutoRedraw was off; the persistent image stays,
+    // unless AutoRedraw is on, when it is cleared too. The print position goes to (0, 0).
     virtual void Cls() = 0;
     // A solid line one pixel wide; the current position becomes its end.
     virtual void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) = 0;

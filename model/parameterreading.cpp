@@ -6,6 +6,17 @@
 
 namespace {
 
+// The code point of a three-byte UTF-8 sequence at the front of s, or 0.
+unsigned leadingThreeByteCodePoint(std::string_view s)
+{
+    if (s.size() < 3)
+        return 0;
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    if ((b(0) & 0xF0) != 0xE0 || (b(1) & 0xC0) != 0x80 || (b(2) & 0xC0) != 0x80)
+        return 0;
+    return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+}
+
 // Full-width ASCII forms U+FF01..U+FF5E lie 0xFEE0 above their twins; an input
 // method also types the ideographic space U+3000 for a blank. Any other byte is
 // kept as it is and fails the grammar later.
@@ -14,37 +25,23 @@ std::string foldFullWidth(std::string_view text)
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        if (i + 3 <= text.size()) {
-            const unsigned b0 = byte(0), b1 = byte(1), b2 = byte(2);
-            if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) {
-                folded += ' ';
-                i += 3;
-                continue;
-            }
-            if (b0 == 0xEF && (b1 == 0xBC || b1 == 0xBD) && b2 >= 0x80 && b2 <= 0xBF) {
-                const unsigned codePoint = 0xF000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
-                if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
-                    folded += static_cast<char>(codePoint - 0xFEE0);
-                    i += 3;
-                    continue;
-                }
-            }
+        const unsigned codePoint = leadingThreeByteCodePoint(text.substr(i));
+        if (codePoint == 0x3000) {
+            folded += ' ';
+            i += 3;
+        } else if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
+            folded += static_cast<char>(codePoint - 0xFEE0);
+            i += 3;
+        } else {
+            folded += text[i];
+            ++i;
         }
-        folded += text[i];
-        ++i;
     }
     return folded;
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view trimmed(std::string_view s)
 {
@@ -119,13 +116,15 @@ ParameterReading readParameters(const FieldTexts& texts)
             return {std::nullopt, FieldError{i, parameterFields[i].caption, texts[i]}};
         typed[i] = *n;
     }
+    constexpr double ohmsPerKiloohm = 1000;
+    constexpr double faradsPerMicrofarad = 0.000001;
     CircuitParameters p;
-    p.R25 = typed[0] * 1000;
+    p.R25 = typed[0] * ohmsPerKiloohm;
     p.B = typed[1];
-    p.C = typed[2] * 0.000001;
-    p.Rs = typed[3] * 1000;
-    p.Rp = typed[4] * 1000;
-    p.frequencyStep = (44100.0 / 2) / typed[5];
+    p.C = typed[2] * faradsPerMicrofarad;
+    p.Rs = typed[3] * ohmsPerKiloohm;
+    p.Rp = typed[4] * ohmsPerKiloohm;
+    p.frequencyStep = (44100.0 / 2) / typed[5]; // 44100 / 2 Hz in N steps
     p.K = typed[6];
     return {p, std::nullopt};
 }

@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr int pixels(int twips)
-{
-    return twips / static_cast<int>(twipsPerPixel);
-}
+constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel); }
 
 QRect pixelRect(const ControlLayout& c)
 {

@@ -5,10 +5,7 @@
 #include <QPalette>
 
 namespace {
-QSize innerSize(QSize outer, int border)
-{
-    return outer - QSize(2 * border, 2 * border);
-}
+QSize innerSize(QSize outer, int border) { return outer - QSize(2 * border, 2 * border); }
 } // namespace
 
 PictureBox::PictureBox(QSize outerSize, int borderPixels, QWidget* parent)

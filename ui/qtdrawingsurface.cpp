@@ -10,10 +10,7 @@
 
 namespace {
 
-QColor toQColor(Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background)
 {

@@ -63,10 +63,7 @@ struct Fault {
     CurveFaults resistance, frequency, resolution;
 };
 
-std::ostream& operator<<(std::ostream& os, const Fault& f)
-{
-    return os << f.what;
-}
+std::ostream& operator<<(std::ostream& os, const Fault& f) { return os << f.what; }
 
 class UnplaceableValues : public testing::TestWithParam<Fault> {};
 

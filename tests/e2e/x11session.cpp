@@ -132,10 +132,7 @@ pid_t X11Session::start(const std::vector<std::string>& argv)
     return pid;
 }
 
-bool X11Session::running(pid_t pid) const
-{
-    return waitpid(pid, nullptr, WNOHANG) == 0;
-}
+bool X11Session::running(pid_t pid) const { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
 std::string X11Session::run(const std::string& command) const
 {

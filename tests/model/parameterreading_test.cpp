@@ -14,10 +14,7 @@ struct Reading {
     std::optional<double> value; // nullopt: refused
 };
 
-std::ostream& operator<<(std::ostream& os, const Reading& r)
-{
-    return os << '"' << r.text << '"';
-}
+std::ostream& operator<<(std::ostream& os, const Reading& r) { return os << '"' << r.text << '"'; }
 
 class ReadNumber : public testing::TestWithParam<Reading> {};
 

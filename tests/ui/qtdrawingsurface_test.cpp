@@ -45,6 +45,10 @@ TEST_F(Surface, ClsRemovesTransientOutputAndKeepsThePersistentImage)
     EXPECT_EQ(at(5, 1), black);
     EXPECT_EQ(count(black), 11);
     EXPECT_EQ(surface.CurrentX(), 0.0f);
+
+    surface.setAutoRedraw(true);
+    surface.Cls();
+    EXPECT_EQ(count(white), 20 * 20) << "with AutoRedraw on the persistent image goes too";
 }
 
 TEST_F(Surface, LinesAreOneSolidPixelWideFromPixelToPixel)
