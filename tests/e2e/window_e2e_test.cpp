@@ -187,7 +187,6 @@ TEST_F(RealWindow, ANonNumberBringsAMessageAndTheToolCarriesOnOnceMended)
     EXPECT_TRUE(session->running(app));
 
     xdotool("key Return"); // the message's OK button has the focus
-    EXPECT_EQ(session->waitForWindows(title, 0, 0).size(), 1u);
     for (int i = 0; i < 40 && session->waitForWindows(title, 0, 0).size() != 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(session->waitForWindows(title, 0, 0).size(), 1u) << "the message stayed";
