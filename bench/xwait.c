@@ -14,6 +14,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -111,7 +112,12 @@ int main(int argc, char** argv)
         const double start = nowMs();
         pid_t pid = fork();
         if (pid == 0) {
+            /* Its own group, so that one kill ends it with its helpers; and its own
+             * output, so that a reader of ours does not wait for it. */
             setpgid(0, 0);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
             execvp(argv[7], argv + 7);
             _exit(127);
         }
