@@ -8,7 +8,8 @@ endif
 
 .PHONY: run test build configure deps-run deps-test screenshot install clean
 
-run: deps-run build
+run: deps-run configure
+	cmake --build $(BUILD_DIR) --target thermistor-chart
 	./$(BUILD_DIR)/thermistor-chart
 
 test: deps-test build
