@@ -29,15 +29,30 @@ public:
     // One pixel; the current position becomes (x, y).
     virtual void PSet(Twips x, Twips y, Rgb colour) = 0;
 
-    virtual Rgb ForeColor() const = 0;
-    virtual void setForeColor(Rgb colour) = 0;
-    virtual Twips CurrentX() const = 0;
-    virtual void setCurrentX(Twips x) = 0;
-    virtual Twips CurrentY() const = 0;
-    virtual void setCurrentY(Twips y) = 0;
     // Draws text with its top-left at the print position in ForeColor, on a
     // transparent background.
     virtual void Print(std::string_view text, PrintEnd end) = 0;
+
+    // The drawing state every surface keeps alike: the colour of printed text and the
+    // current position, which Line, PSet, Print and Cls move.
+    Rgb ForeColor() const { return m_foreColor; }
+    void setForeColor(Rgb colour) { m_foreColor = colour; }
+    Twips CurrentX() const { return m_currentX; }
+    void setCurrentX(Twips x) { m_currentX = x; }
+    Twips CurrentY() const { return m_currentY; }
+    void setCurrentY(Twips y) { m_currentY = y; }
+
+protected:
+    void setCurrentPosition(Twips x, Twips y)
+    {
+        m_currentX = x;
+        m_currentY = y;
+    }
+
+private:
+    Rgb m_foreColor = palette::black;
+    Twips m_currentX = 0;
+    Twips m_currentY = 0;
 };
 
 // A number as Print shows it: a blank (or "-") before the digits and a blank after.

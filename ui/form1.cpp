@@ -7,6 +7,7 @@
 #include "parameterreading.h"
 #include "picturebox.h"
 #include "qtdrawingsurface.h"
+#include "utf8text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,6 @@ constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel)
 QRect pixelRect(const ControlLayout& c)
 {
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::lightCyan.b);
@@ -44,7 +40,7 @@ QFont toolFont()
 Form1::Form1()
     : m_form(*this, QSize(pixels(form1WidthTwips), pixels(form1HeightTwips)), lightCyan)
 {
-    setWindowTitle(fromView(form1Caption));
+    setWindowTitle(fromUtf8(form1Caption));
     setFont(toolFont());
     QPalette background = palette();
     background.setColor(QPalette::Window, lightCyan);
@@ -57,8 +53,8 @@ Form1::Form1()
     for (const ControlLayout& c : form1Controls) {
         QWidget* control = createControl(c);
         control->setObjectName(c.index < 0
-                                   ? fromView(c.name)
-                                   : QStringLiteral("%1(%2)").arg(fromView(c.name)).arg(c.index));
+                                   ? fromUtf8(c.name)
+                                   : QStringLiteral("%1(%2)").arg(fromUtf8(c.name)).arg(c.index));
         control->setGeometry(pixelRect(c));
         if (control->focusPolicy() != Qt::NoFocus) {
             if (previousInFocusChain)
@@ -83,12 +79,12 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::TextBox:
         return m_text1.at(index) = new QLineEdit(this);
     case ControlKind::Caption: {
-        auto* label = new QLabel(fromView(c.caption), this);
+        auto* label = new QLabel(fromUtf8(c.caption), this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return (c.name == "Label1" ? m_label1.at(index) : m_label2.at(index)) = label;
     }
     case ControlKind::Button:
-        m_command1 = new QPushButton(fromView(c.caption), this);
+        m_command1 = new QPushButton(fromUtf8(c.caption), this);
         m_command1->setAutoDefault(false);
         connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
         return m_command1;
@@ -101,7 +97,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
 void Form1::Load()
 {
     for (std::size_t i = 0; i < m_text1.size(); ++i) {
-        m_text1[i]->setText(fromView(parameterFields[i].defaultText));
+        m_text1[i]->setText(fromUtf8(parameterFields[i].defaultText));
         m_text1[i]->setCursorPosition(0); // a long number shows its first digits
     }
     m_form.setAutoRedraw(true);

@@ -1,13 +1,9 @@
 #include "messages.h"
+#include "utf8text.h"
 
 #include <QStringList>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString curveName(CurveQuantity quantity)
 {
@@ -27,7 +23,7 @@ QString curveName(CurveQuantity quantity)
 QString unreadableFieldMessage(const FieldError& error)
 {
     return QStringLiteral("%1 の値「%2」は数値として読めません。\n例: 47、0.01、1e6")
-        .arg(fromView(error.caption), fromView(error.text));
+        .arg(fromUtf8(error.caption), fromUtf8(error.text));
 }
 
 QString incompleteCurvesMessage(const std::array<Curve, 3>& curves)

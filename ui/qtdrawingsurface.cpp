@@ -1,6 +1,7 @@
 #include "qtdrawingsurface.h"
 
 #include "segmentclip.h"
+#include "utf8text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -58,15 +59,13 @@ void QtDrawingSurface::Cls()
     if (m_autoRedraw)
         m_persistent.fill(m_background);
     m_screen = m_persistent;
-    m_currentX = 0;
-    m_currentY = 0;
+    setCurrentPosition(0, 0);
     m_owner.update();
 }
 
 void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
 {
-    m_currentX = x2;
-    m_currentY = y2;
+    setCurrentPosition(x2, y2);
     QImage& image = target();
     const qreal ratio = image.devicePixelRatio();
     // A pixel of margin keeps the clipped ends off the image's own edge pixels.
@@ -84,8 +83,7 @@ void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
 
 void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)
 {
-    m_currentX = x;
-    m_currentY = y;
+    setCurrentPosition(x, y);
     QImage& image = target();
     const QPointF device = toDevice(x, y, image.devicePixelRatio());
     if (!(device.x() >= 0 && device.x() < image.width() && device.y() >= 0 &&
@@ -98,21 +96,21 @@ void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)
 
 void QtDrawingSurface::Print(std::string_view text, PrintEnd end)
 {
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = fromUtf8(text);
     const QFont font = m_owner.font();
     const QFontMetricsF metrics(font);
-    const QPointF topLeft(m_currentX / twipsPerPixel, m_currentY / twipsPerPixel);
+    const QPointF topLeft(CurrentX() / twipsPerPixel, CurrentY() / twipsPerPixel);
     {
         QPainter painter(&target());
         painter.setFont(font);
-        painter.setPen(toQColor(m_foreColor));
+        painter.setPen(toQColor(ForeColor()));
         painter.drawText(topLeft + QPointF(0, metrics.ascent()), string);
     }
     if (end == PrintEnd::Continue) {
-        m_currentX += static_cast<Twips>(metrics.horizontalAdvance(string) * twipsPerPixel);
+        setCurrentX(CurrentX() +
+                    static_cast<Twips>(metrics.horizontalAdvance(string) * twipsPerPixel));
     } else {
-        m_currentX = 0;
-        m_currentY += static_cast<Twips>(metrics.height() * twipsPerPixel);
+        setCurrentPosition(0, CurrentY() + static_cast<Twips>(metrics.height() * twipsPerPixel));
     }
     m_owner.update();
 }

@@ -23,12 +23,6 @@ public:
     using DrawingSurface::Line;
     void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override;
     void PSet(Twips x, Twips y, Rgb colour) override;
-    Rgb ForeColor() const override { return m_foreColor; }
-    void setForeColor(Rgb colour) override { m_foreColor = colour; }
-    Twips CurrentX() const override { return m_currentX; }
-    void setCurrentX(Twips x) override { m_currentX = x; }
-    Twips CurrentY() const override { return m_currentY; }
-    void setCurrentY(Twips y) override { m_currentY = y; }
     void Print(std::string_view text, PrintEnd end) override;
 
 private:
@@ -41,7 +35,4 @@ private:
     QImage m_persistent;
     QImage m_screen;
     bool m_autoRedraw = false;
-    Rgb m_foreColor;
-    Twips m_currentX = 0;
-    Twips m_currentY = 0;
 };

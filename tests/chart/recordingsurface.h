@@ -34,33 +34,20 @@ public:
     void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override
     {
         lines.push_back({x1, y1, x2, y2, colour});
-        m_x = x2;
-        m_y = y2;
+        setCurrentPosition(x2, y2);
     }
     void PSet(Twips x, Twips y, Rgb colour) override
     {
         points.push_back({x, y, colour});
-        m_x = x;
-        m_y = y;
+        setCurrentPosition(x, y);
     }
-    Rgb ForeColor() const override { return m_fore; }
-    void setForeColor(Rgb colour) override { m_fore = colour; }
-    Twips CurrentX() const override { return m_x; }
-    void setCurrentX(Twips x) override { m_x = x; }
-    Twips CurrentY() const override { return m_y; }
-    void setCurrentY(Twips y) override { m_y = y; }
     void Print(std::string_view text, PrintEnd end) override
     {
-        printed.push_back({m_x, m_y, m_fore, std::string(text), end});
+        printed.push_back({CurrentX(), CurrentY(), ForeColor(), std::string(text), end});
         if (end == PrintEnd::Continue) {
-            m_x += 100.0f * static_cast<Twips>(text.size());
+            setCurrentX(CurrentX() + 100.0f * static_cast<Twips>(text.size()));
         } else {
-            m_x = 0;
-            m_y += 200;
+            setCurrentPosition(0, CurrentY() + 200);
         }
     }
-
-private:
-    Twips m_x = 0, m_y = 0;
-    Rgb m_fore = palette::black;
 };
