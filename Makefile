@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTHERMISTOR_WERROR=ON
 endif
 
-.PHONY: run test build configure deps-run deps-test screenshot install clean
+.PHONY: run test build configure deps-run deps-test deps-deb deb screenshot install clean
 
 run: deps-run configure
 	cmake --build $(BUILD_DIR) --target thermistor-chart
@@ -20,6 +20,21 @@ build: configure
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+# The package is built Release in a tree of its own, with Debian's hardening flags,
+# and lands in $(BUILD_DIR) as thermistor-chart_<version>_<arch>.deb.
+PACKAGE_DIR = $(BUILD_DIR)/package
+deb: deps-deb
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHERMISTOR_TESTS=OFF \
+	      $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR)
+	cd $(PACKAGE_DIR) && cpack -G DEB -B $(abspath $(PACKAGE_DIR))/cpack
+	mv $(PACKAGE_DIR)/cpack/*.deb $(BUILD_DIR)/
+
+deps-deb:
+	scripts/install-deps deb
 
 deps-run:
 	scripts/install-deps run
