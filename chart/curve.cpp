@@ -49,16 +49,22 @@ std::array<Curve, 3> computeCurves(const CircuitParameters& p)
         curves[0].points[i] = place(resistanceAxis, t, r);
         curves[1].points[i] = place(frequencyAxis, t, f);
         curves[2].points[i] = place(resolutionAxis, t, resolution);
+        curves[0].values[i] = r;
+        curves[1].values[i] = f;
+        curves[2].values[i] = resolution;
     }
     return curves;
 }
 
-CurveFaults faultsOf(const Curve& curve)
+const LogAxis& axisOf(CurveQuantity quantity)
 {
-    CurveFaults faults;
-    for (const ChartPoint& point : curve.points) {
-        faults.valueNotPositive |= point.placement == Placement::ValueNotPositive;
-        faults.valueNotFinite |= point.placement == Placement::ValueNotFinite;
+    switch (quantity) {
+    case CurveQuantity::Resistance:
+        return resistanceAxis;
+    case CurveQuantity::Frequency:
+        return frequencyAxis;
+    case CurveQuantity::Resolution:
+        break;
     }
-    return faults;
+    return resolutionAxis;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "chartpoint.h"
+#include "logaxis.h"
 #include "rgb.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 struct CircuitParameters;
 
@@ -20,16 +22,16 @@ struct Curve {
     CurveQuantity quantity = CurveQuantity::Resistance;
     Rgb colour;
     std::array<ChartPoint, curvePointCount> points{};
+    // The value behind each point, in ohms, hertz or °C.
+    std::array<double, curvePointCount> values{};
 };
 
-// The reasons, if any, why a curve cannot be drawn in full.
-struct CurveFaults {
-    bool valueNotPositive = false;
-    bool valueNotFinite = false;
-    bool any() const { return valueNotPositive || valueNotFinite; }
-};
+inline constexpr int celsiusAt(std::size_t pointIndex)
+{
+    return curveFirstCelsius + static_cast<int>(pointIndex);
+}
 
 // Resistance, frequency and resolution, in the order they are drawn.
 std::array<Curve, 3> computeCurves(const CircuitParameters& p);
 
-CurveFaults faultsOf(const Curve& curve);
+const LogAxis& axisOf(CurveQuantity quantity);

@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr Kelvin differenceStep = 0.1;
-}
-
 Ohm thermistorResistance(const CircuitParameters& p, Kelvin absolute)
 {
     return p.R25 *
@@ -34,7 +30,7 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, H
     // The absolute temperature is formed first and the step added to it, so the
     // second sample lies exactly one step (in double arithmetic) above the first.
     const Kelvin absolute = temperature + kelvinAtZeroCelsius;
-    const Hertz f2 = oscillatorFrequency(p, thermistorResistance(p, absolute + differenceStep));
+    const Hertz f2 = oscillatorFrequency(p, thermistorResistance(p, absolute + resolutionStep));
     const Hertz delta = f2 - frequency;
-    return (p.frequencyStep / delta) * differenceStep;
+    return (p.frequencyStep / delta) * resolutionStep;
 }

@@ -10,6 +10,8 @@
 
 inline constexpr Kelvin kelvinAtZeroCelsius = 273.15;
 inline constexpr Celsius referenceCelsius = 25.0;
+// The resolution's difference quotient samples the frequency this far above T.
+inline constexpr Kelvin resolutionStep = 0.1;
 
 Ohm thermistorResistance(const CircuitParameters& p, Kelvin absolute);
 Ohm effectiveResistance(const CircuitParameters& p, Ohm thermistor);

@@ -4,15 +4,28 @@
 #include "parameterfields.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// Why a field's text is not a number, as far as the text shows it.
+enum class TextProblem : std::uint8_t {
+    Empty,           // nothing but blanks
+    DecimalComma,    // "1,5": a comma where the point belongs
+    UnitAfterNumber, // "10k", "47 kΩ", "0.01u": a unit or prefix typed behind the number
+    NotANumber,      // anything else
+};
+
 // The first field, in index order, whose text is not a number.
 struct FieldError {
     std::size_t index = 0;
-    std::string_view caption;
-    std::string text;
+    std::string text; // as the user typed it
+    TextProblem problem = TextProblem::NotANumber;
+    // A text the field does read, in its own unit: the typed text mended where the
+    // problem shows how ("1,5" gives "1.5", "10MΩ" in a kΩ field "10000"), else the
+    // field's default.
+    std::string example;
 };
 
 // Either the parameters or the field that stopped the reading, never both.

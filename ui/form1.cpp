@@ -24,6 +24,19 @@ QRect pixelRect(const ControlLayout& c)
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
 }
 
+QString captionOf(const ControlLayout& c)
+{
+    switch (c.captionText) {
+    case CaptionText::FieldName:
+        return fieldCaption(c.field);
+    case CaptionText::FieldUnit:
+        return fromUtf8(parameterFields.at(c.field).unit);
+    case CaptionText::Own:
+        break;
+    }
+    return fromUtf8(c.caption);
+}
+
 const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::lightCyan.b);
 
 // Noto Sans CJK carries the Japanese glyphs; at this size its digits and Latin
@@ -62,10 +75,17 @@ Form1::Form1()
             previousInFocusChain = control;
         }
     }
-    // Wide captions reach under the text box to their right; the box stays readable.
-    for (QLineEdit* edit : m_text1)
-        edit->raise();
+    for (const ControlLayout& c : form1Controls)
+        if (c.captionText == CaptionText::FieldName)
+            m_label1.at(static_cast<std::size_t>(c.index))->setBuddy(m_text1.at(c.field));
+    for (std::size_t i = 0; i < m_text1.size(); ++i) {
+        m_text1[i]->setAccessibleName(fieldAccessibleName(i));
+        // Wide captions reach under the text box to their right; the box stays readable.
+        m_text1[i]->raise();
+    }
     m_text1[0]->setFocus();
+    m_picture1->setAccessibleName(QStringLiteral("グラフ"));
+    describeChart(noCurvesSummary());
 
     m_showMessage = [this](const QString& message) {
         QMessageBox::warning(this, windowTitle(), message);
@@ -79,7 +99,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::TextBox:
         return m_text1.at(index) = new QLineEdit(this);
     case ControlKind::Caption: {
-        auto* label = new QLabel(fromUtf8(c.caption), this);
+        auto* label = new QLabel(captionOf(c), this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return (c.name == "Label1" ? m_label1.at(index) : m_label2.at(index)) = label;
     }
@@ -110,15 +130,26 @@ void Form1::Command1_Click()
     QtDrawingSurface& picture = m_picture1->surface();
     picture.setAutoRedraw(false);
     picture.Cls();
+    m_shownCurves.reset();
     const ParameterReading reading = readParameters(fieldTexts());
     if (reading.error) {
+        describeChart(noCurvesSummary());
         reportUnreadableField(*reading.error);
         return;
     }
     const auto curves = computeCurves(*reading.parameters);
     drawCurves(picture, curves);
-    if (const QString message = incompleteCurvesMessage(curves); !message.isEmpty())
+    m_shownCurves = curves;
+    const auto reports = reportCurves(*reading.parameters, curves);
+    describeChart(chartSummary(curves, reports));
+    if (const QString message = curveFindingsMessage(reports); !message.isEmpty())
         m_showMessage(message);
+}
+
+void Form1::describeChart(const QString& summary)
+{
+    m_picture1->setToolTip(summary);
+    m_picture1->setAccessibleDescription(summary);
 }
 
 FieldTexts Form1::fieldTexts() const

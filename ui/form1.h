@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve.h"
 #include "parameterreading.h"
 #include "qtdrawingsurface.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class PictureBox;
 class QLabel;
@@ -41,6 +43,7 @@ private:
     void Command1_Click();
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
+    void describeChart(const QString& summary);
 
     std::array<QLineEdit*, 7> m_text1{};
     std::array<QLabel*, 12> m_label1{};
@@ -48,5 +51,7 @@ private:
     QPushButton* m_command1 = nullptr;
     PictureBox* m_picture1 = nullptr;
     QtDrawingSurface m_form; // the window's own drawing: the axis labels
+    // The curves on the screen since the last Calculate, to draw them again.
+    std::optional<std::array<Curve, 3>> m_shownCurves;
     MessageSink m_showMessage;
 };

@@ -1,9 +1,47 @@
 #include "messages.h"
+
+#include "parameterfields.h"
 #include "utf8text.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+const ParameterField& fieldAt(std::size_t field) { return parameterFields.at(field); }
+
+QString fieldName(std::size_t field) { return fromUtf8(fieldAt(field).name); }
+QString fieldExample(std::size_t field) { return fromUtf8(fieldAt(field).defaultText); }
+
+// Japanese runs straight on after a closing bracket; after a Latin name a blank
+// separates the particle.
+QString withParticle(const QString& name, const QString& particle)
+{
+    return name.endsWith(QStringLiteral("）")) ? name + particle : name + u' ' + particle;
+}
+
+// A pasted page would make the message unreadable; the field still holds it all.
+QString shownText(const std::string& text)
+{
+    constexpr qsizetype longest = 30;
+    const QString t = fromUtf8(text);
+    return t.size() <= longest ? t : t.left(longest) + QStringLiteral("…");
+}
+
+// "B と R25", "R25、Rs と Rp": the fields whose bits are set, in index order.
+QString fieldList(std::uint8_t fields)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < parameterFieldCount; ++i)
+        if (fields & (1u << i))
+            names << fieldName(i);
+    if (names.size() <= 1)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral("、")) + QStringLiteral(" と ") + last;
+}
 
 QString curveName(CurveQuantity quantity)
 {
@@ -13,33 +51,284 @@ QString curveName(CurveQuantity quantity)
     case CurveQuantity::Frequency:
         return QStringLiteral("発振周波数");
     case CurveQuantity::Resolution:
-        return QStringLiteral("温度分解能");
+        break;
     }
-    return {};
+    return QStringLiteral("温度分解能");
+}
+
+QString unitOf(CurveQuantity quantity)
+{
+    switch (quantity) {
+    case CurveQuantity::Resistance:
+        return QStringLiteral("Ω");
+    case CurveQuantity::Frequency:
+        return QStringLiteral("Hz");
+    case CurveQuantity::Resolution:
+        break;
+    }
+    return QStringLiteral("℃");
+}
+
+QString valueText(CurveQuantity quantity, double value)
+{
+    return siValue(value, unitOf(quantity));
+}
+
+QString axisRange(CurveQuantity quantity)
+{
+    const double base = axisOf(quantity).base;
+    if (quantity == CurveQuantity::Frequency)
+        return valueText(quantity, base) + QStringLiteral("〜") +
+               valueText(quantity, base * 1000);
+    // "1〜1000 kΩ", "0.001〜1 ℃": one unit for both ends, as the axis labels count.
+    const double scale = quantity == CurveQuantity::Resistance ? 1000 : 1;
+    const QString unit = quantity == CurveQuantity::Resistance ? QStringLiteral("kΩ")
+                                                               : QStringLiteral("℃");
+    return QStringLiteral("%1〜%2 %3")
+        .arg(QString::number(base / scale, 'g', 6), QString::number(base * 1000 / scale, 'g', 6),
+             unit);
+}
+
+QString celsiusRanges(const std::vector<CelsiusRange>& ranges)
+{
+    if (ranges.size() == 1 && ranges[0].first == curveFirstCelsius &&
+        ranges[0].last == curveLastCelsius)
+        return QStringLiteral("%1〜%2 ℃ のすべて").arg(curveFirstCelsius).arg(curveLastCelsius);
+    QStringList parts;
+    for (const CelsiusRange& r : ranges)
+        parts << (r.first == r.last ? QStringLiteral("%1 ℃").arg(r.first)
+                                    : QStringLiteral("%1〜%2 ℃").arg(r.first).arg(r.last));
+    return parts.join(QStringLiteral("、"));
+}
+
+QString causeText(const Failure& f)
+{
+    const QString fields = fieldList(f.fields);
+    switch (f.cause) {
+    case FailureCause::R25NotPositive:
+        return QStringLiteral("R25 が 0 以下のため、抵抗値が 0 以下になります。R25 には正の値を"
+                              "入力してください（例: %1）。")
+            .arg(fieldExample(field::R25));
+    case FailureCause::ResistanceOverflow:
+        return QStringLiteral("B または R25 が大きすぎて、抵抗値の指数関数が桁あふれします。"
+                              "B と R25 を見直してください（例: B = %1）。")
+            .arg(fieldExample(field::B));
+    case FailureCause::ResistanceUnderflow:
+        return QStringLiteral("B が大きすぎて、抵抗値が 0 に丸められます。B を見直してください"
+                              "（例: %1）。")
+            .arg(fieldExample(field::B));
+    case FailureCause::NetworkShorted:
+        if (f.fields == (1u << field::Rp))
+            return QStringLiteral("Rp が 0 のため回路が短絡し、発振周波数が無限大になります。"
+                                  "Rp には 0 より大きい値を入力してください。");
+        if (f.fields == (1u << field::Rs))
+            return QStringLiteral("サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、"
+                                  "発振周波数が無限大になります。Rs を見直してください。");
+        return QStringLiteral("(R + Rs) + Rp が 0 になって回路が短絡し、発振周波数を計算できま"
+                              "せん。%1 を見直してください。")
+            .arg(fields);
+    case FailureCause::FrequencyInfinite:
+        return QStringLiteral("%1 が 0 のため、発振周波数が無限大になります。%1 には 0 より大きい"
+                              "値を入力してください。")
+            .arg(fields);
+    case FailureCause::NegativeParameter:
+        return QStringLiteral("%1 が負のため、発振周波数が 0 以下になります。%1 には正の値を入力"
+                              "してください。")
+            .arg(fields);
+    case FailureCause::FrequencyStepInfinite:
+        return QStringLiteral("N が 0 のため、周波数の刻み 44100 / 2 / N が無限大です。N には "
+                              "0 より大きい数を入力してください（例: %1）。")
+            .arg(fieldExample(field::N));
+    case FailureCause::FrequencyStepNegative:
+        return QStringLiteral("N が負のため、周波数の刻み 44100 / 2 / N と温度分解能が負になり"
+                              "ます。N には正の数を入力してください（例: %1）。")
+            .arg(fieldExample(field::N));
+    case FailureCause::BZero:
+        return QStringLiteral("B が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大です。"
+                              "B にはサーミスタの B 定数を入力してください（例: %1）。")
+            .arg(fieldExample(field::B));
+    case FailureCause::BNegative:
+        return QStringLiteral("B が負のため、温度が上がると発振周波数が下がり、温度分解能が負に"
+                              "なります。負の値は対数目盛に描けません。B には正の値を入力して"
+                              "ください（例: %1）。")
+            .arg(fieldExample(field::B));
+    case FailureCause::FrequencyConstant:
+        return QStringLiteral("発振周波数が 0.1 K の間で変わらず、温度分解能が無限大です。"
+                              "B、Rs、Rp を見直してください。");
+    case FailureCause::FrequencyFalls:
+        return QStringLiteral("温度が上がると発振周波数が下がるため、温度分解能が負になります。"
+                              "Rs、Rp、C、K を見直してください。");
+    case FailureCause::BeyondDoubleRange:
+        break;
+    }
+    return QStringLiteral("値が大きすぎるか小さすぎて計算できません。桁の大きすぎる値や小さすぎる"
+                          "値がないか、各欄を見直してください。");
+}
+
+// "1 ℃ を超え", "1 kΩ を下回り": the edge a curve lies beyond.
+QString beyondEdge(CurveQuantity quantity, bool above)
+{
+    const double base = axisOf(quantity).base;
+    return above ? valueText(quantity, base * 1000) + QStringLiteral(" を超え")
+                 : valueText(quantity, base) + QStringLiteral(" を下回り");
+}
+
+// The temperatures at which a curve has a point: all, unless some are missing.
+std::vector<CelsiusRange> shownRanges(const CurveReport& r)
+{
+    std::vector<bool> missing(curvePointCount, false);
+    for (const MissingPart& m : r.missing)
+        for (const CelsiusRange& range : m.ranges)
+            for (int t = range.first; t <= range.last; ++t)
+                missing[static_cast<std::size_t>(t - curveFirstCelsius)] = true;
+    std::vector<CelsiusRange> shown;
+    for (std::size_t i = 0; i < curvePointCount; ++i)
+        if (!missing[i]) {
+            const int t = celsiusAt(i);
+            if (!shown.empty() && shown.back().last == t - 1)
+                shown.back().last = t;
+            else
+                shown.push_back({t, t});
+        }
+    return shown;
 }
 
 } // namespace
 
-QString unreadableFieldMessage(const FieldError& error)
+QString fieldCaption(std::size_t field) { return fieldName(field) + u'='; }
+
+QString fieldLabel(std::size_t field)
 {
-    return QStringLiteral("%1 の値「%2」は数値として読めません。\n例: 47、0.01、1e6")
-        .arg(fromUtf8(error.caption), fromUtf8(error.text));
+    const QString unit = fromUtf8(fieldAt(field).unit);
+    return unit.isEmpty() ? fieldName(field)
+                          : QStringLiteral("%1（%2）").arg(fieldName(field), unit);
 }
 
-QString incompleteCurvesMessage(const std::array<Curve, 3>& curves)
+QString fieldAccessibleName(std::size_t field)
+{
+    return fieldLabel(field) + QStringLiteral(": ") + fromUtf8(fieldAt(field).meaning);
+}
+
+QString unreadableFieldMessage(const FieldError& error)
+{
+    const std::size_t i = error.index;
+    const QString example = fromUtf8(error.example);
+    const QString quoted = QStringLiteral("「%1」").arg(shownText(error.text));
+    switch (error.problem) {
+    case TextProblem::Empty:
+        return QStringLiteral("%1。数値を入力してください（例: %2）。")
+            .arg(withParticle(fieldLabel(i), QStringLiteral("が空欄です")), example);
+    case TextProblem::DecimalComma:
+        return QStringLiteral("%1%2は数値として読み取れません。小数点には「.」を使ってください"
+                              "（例: %3）。")
+            .arg(withParticle(fieldLabel(i), QStringLiteral("の")), quoted, example);
+    case TextProblem::UnitAfterNumber: {
+        const QString unit = fromUtf8(parameterFields.at(i).unit);
+        const QString without = unit.isEmpty() ? QStringLiteral("単位や接頭語")
+                                               : QStringLiteral("単位（%1）").arg(unit);
+        return QStringLiteral("%1%2は数値として読み取れません。%3は付けずに数値だけを入力して"
+                              "ください（例: %4）。")
+            .arg(withParticle(fieldName(i), QStringLiteral("の")), quoted, without, example);
+    }
+    case TextProblem::NotANumber:
+        break;
+    }
+    return QStringLiteral("%1%2は数値として読み取れません。数値を入力してください（例: %3）。")
+        .arg(withParticle(fieldLabel(i), QStringLiteral("の")), quoted, example);
+}
+
+QString curveFindingsMessage(const std::array<CurveReport, 3>& reports)
 {
     QStringList lines;
-    for (const Curve& curve : curves) {
-        const CurveFaults faults = faultsOf(curve);
-        if (faults.valueNotPositive)
-            lines << QStringLiteral("・%1: 値が負または 0 になる温度があり、対数目盛に置けません。")
-                         .arg(curveName(curve.quantity));
-        if (faults.valueNotFinite)
-            lines << QStringLiteral("・%1: 値が無限大または計算できない温度があります。")
-                         .arg(curveName(curve.quantity));
+    for (const CurveReport& r : reports) {
+        for (const MissingPart& m : r.missing)
+            lines << QStringLiteral("・%1（%2）: %3")
+                         .arg(curveName(r.quantity), celsiusRanges(m.ranges), causeText(m.failure));
+        if (r.whollyOutside())
+            lines << QStringLiteral("・%1は %2 で %3、グラフの範囲（%4）の外です。")
+                         .arg(curveName(r.quantity), celsiusRanges(shownRanges(r)),
+                              beyondEdge(r.quantity, !r.above.empty()), axisRange(r.quantity));
     }
     if (lines.isEmpty())
         return {};
-    lines.prepend(QStringLiteral("次の曲線は一部を描けませんでした。"));
-    return lines.join(QLatin1Char('\n'));
+    lines.prepend(QStringLiteral("グラフに描けない曲線があります。"));
+    return lines.join(u'\n');
+}
+
+QString chartSummary(const std::array<Curve, 3>& curves, const std::array<CurveReport, 3>& reports)
+{
+    QStringList parts;
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+        const Curve& curve = curves[c];
+        const CurveReport& r = reports[c];
+        const auto value = [&](const std::optional<double>& v) {
+            return v ? valueText(curve.quantity, *v) : QStringLiteral("—");
+        };
+        QString part = curveName(curve.quantity) + u' ';
+        if (curve.quantity == CurveQuantity::Resolution) {
+            part += r.largest ? QStringLiteral("最大 %1（%2 ℃）、最小 %3（%4 ℃）")
+                                    .arg(value(r.largest->value))
+                                    .arg(r.largest->celsius)
+                                    .arg(value(r.smallest->value))
+                                    .arg(r.smallest->celsius)
+                              : QStringLiteral("—");
+        } else if (c == 0) {
+            part += QStringLiteral("%1（0 ℃）・%2（25 ℃）・%3（100 ℃）")
+                        .arg(value(valueAt(curve, 0)), value(valueAt(curve, 25)),
+                             value(valueAt(curve, 100)));
+        } else {
+            part += QStringLiteral("%1・%2・%3")
+                        .arg(value(valueAt(curve, 0)), value(valueAt(curve, 25)),
+                             value(valueAt(curve, 100)));
+        }
+        if (!r.below.empty())
+            part += QStringLiteral("、%1 で %2範囲外")
+                        .arg(celsiusRanges(r.below), beyondEdge(curve.quantity, false));
+        if (!r.above.empty())
+            part += QStringLiteral("、%1 で %2範囲外")
+                        .arg(celsiusRanges(r.above), beyondEdge(curve.quantity, true));
+        if (!r.complete())
+            part += QStringLiteral("、%1 は描けません")
+                        .arg(celsiusRanges([&] {
+                            std::vector<CelsiusRange> all;
+                            for (const MissingPart& m : r.missing)
+                                all.insert(all.end(), m.ranges.begin(), m.ranges.end());
+                            std::sort(all.begin(), all.end(),
+                                      [](auto a, auto b) { return a.first < b.first; });
+                            return all;
+                        }()));
+        parts << part;
+    }
+    return parts.join(QStringLiteral("／"));
+}
+
+QString noCurvesSummary()
+{
+    return QStringLiteral("曲線は表示されていません。「計算」を押すと描きます。");
+}
+
+QString siValue(double value, const QString& unit)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QString::number(value) + u' ' + unit;
+    if (unit == QStringLiteral("℃")) {
+        const double magnitude = std::fabs(QString::number(value, 'g', 3).toDouble());
+        if (magnitude < 1e-4 || magnitude >= 1e6)
+            return QString::number(value, 'g', 3) + u' ' + unit;
+        // Three significant digits, counted after rounding: 0.09996 gives "0.100".
+        const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        const int decimals = std::max(0, 2 - exponent);
+        return QString::number(value, 'f', decimals) + u' ' + unit;
+    }
+    static constexpr const char16_t* prefixes[] = {u"p", u"n", u"μ", u"m", u"", u"k", u"M", u"G", u"T"};
+    // Round to three digits first, so that 999.6 becomes "1.00 k", not "1000".
+    const double rounded = QString::number(value, 'g', 3).toDouble();
+    const int group = static_cast<int>(std::floor(std::log10(std::fabs(rounded)) / 3));
+    if (group < -4 || group > 4)
+        return QString::number(value, 'g', 3) + u' ' + unit;
+    const double mantissa = rounded / std::pow(10.0, 3 * group);
+    const double magnitude = std::fabs(mantissa);
+    const int decimals = magnitude >= 100 ? 0 : magnitude >= 10 ? 1 : 2;
+    return QString::number(mantissa, 'f', decimals) + u' ' +
+           QString::fromUtf16(prefixes[group + 4]) + unit;
 }

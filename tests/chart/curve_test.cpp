@@ -9,6 +9,23 @@
 
 namespace {
 
+// Which kinds of placement failure a curve has.
+struct CurveFaults {
+    bool valueNotPositive = false;
+    bool valueNotFinite = false;
+    bool any() const { return valueNotPositive || valueNotFinite; }
+};
+
+CurveFaults faultsOf(const Curve& curve)
+{
+    CurveFaults faults;
+    for (const ChartPoint& point : curve.points) {
+        faults.valueNotPositive |= point.placement == Placement::ValueNotPositive;
+        faults.valueNotFinite |= point.placement == Placement::ValueNotFinite;
+    }
+    return faults;
+}
+
 TEST(Curves, DefaultsGiveThreeColouredCurvesOfOnePointPerDegree)
 {
     const auto curves = computeCurves(defaultParameters());
@@ -109,7 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Between, Rp alone sets the frequency and its rise over 0.1 K is rounding
         // noise: zero, or negative as at 23 °C.
         Fault{"B=1e7", [](CircuitParameters& p) { p.B = 1e7; }, CurveFaults{true, true},
-              CurveFaults{true, true}, CurveFaults{true, true}}));
+              CurveFaults{true, true}, CurveFaults{true, true}},
+        // step 2.2e307 Hz: the resolution stays finite, 8.5e305 °C at 0 °C, but
+        // 8.5e305 / 0.001 overflows, so its coordinate does not exist
+        Fault{"N=1e-303", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 1e-303; }, none,
+              none, notFinite}));
+
+TEST(Curves, KeepTheValueBehindEachPoint)
+{
+    const auto curves = computeCurves(defaultParameters());
+    // R25 exactly at 25 °C; the frequency 1 / (1.3 × 1e-8 × (48 kΩ ∥ 1 GΩ)) there.
+    EXPECT_EQ(curves[0].values[25], 47000.0);
+    EXPECT_NEAR(curves[1].values[25], 1.0 / (1.3e-8 * (48000.0 * 1e9 / (48000.0 + 1e9))), 1e-9);
+    EXPECT_NEAR(curves[2].values[0], 0.417, 0.0005);
+}
 
 TEST(Curves, PointsFarOutsideTheAreaStayPlaced)
 {

@@ -80,15 +80,72 @@ TEST(ReadParameters, ReportsTheFirstUnreadableField)
     EXPECT_FALSE(reading.parameters);
     ASSERT_TRUE(reading.error);
     EXPECT_EQ(reading.error->index, 2u);
-    EXPECT_EQ(reading.error->caption, "C=");
     EXPECT_EQ(reading.error->text, "0,01");
+    EXPECT_EQ(reading.error->problem, TextProblem::DecimalComma);
 
     texts[2] = "0.01";
     const ParameterReading second = readParameters(texts);
     ASSERT_TRUE(second.error);
     EXPECT_EQ(second.error->index, 5u);
-    EXPECT_EQ(second.error->caption, "N=");
+    EXPECT_EQ(second.error->text, "abc");
 }
+
+struct Diagnosis {
+    std::size_t field;
+    const char* text;
+    TextProblem problem;
+    const char* example;
+};
+
+std::ostream& operator<<(std::ostream& os, const Diagnosis& d)
+{
+    return os << "field " << d.field << " \"" << d.text << '"';
+}
+
+class FieldTextProblem : public testing::TestWithParam<Diagnosis> {};
+
+TEST_P(FieldTextProblem, IsNamedWithAnExampleInTheFieldsOwnUnit)
+{
+    const Diagnosis d = GetParam();
+    FieldTexts texts = defaultFieldTexts();
+    texts[d.field] = d.text;
+    const ParameterReading reading = readParameters(texts);
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(reading.error->index, d.field);
+    EXPECT_EQ(reading.error->text, d.text) << "the typed text is kept as it was";
+    EXPECT_EQ(reading.error->problem, d.problem);
+    EXPECT_EQ(reading.error->example, d.example);
+}
+
+using enum TextProblem;
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldTextProblem,
+    testing::Values(
+        // Empty and blank fields suggest the field's default.
+        Diagnosis{2, "", Empty, "0.01"}, Diagnosis{5, " \u3000", Empty, "2048"},
+        // One comma where the point belongs; "1,000,000" is no decimal comma.
+        Diagnosis{6, "1,5", DecimalComma, "1.5"}, Diagnosis{2, " 0,01 ", DecimalComma, "0.01"},
+        Diagnosis{1, "３６１０，５", DecimalComma, "3610.5"},
+        Diagnosis{4, "1,000,000", NotANumber, "1000000"},
+        // A prefix or unit the field counts in: the number as typed.
+        Diagnosis{0, "10k", UnitAfterNumber, "10"}, Diagnosis{0, "10kΩ", UnitAfterNumber, "10"},
+        Diagnosis{0, "47 k", UnitAfterNumber, "47"}, Diagnosis{0, "47K", UnitAfterNumber, "47"},
+        Diagnosis{2, "0.01u", UnitAfterNumber, "0.01"},
+        Diagnosis{2, "0.01μF", UnitAfterNumber, "0.01"},
+        Diagnosis{2, "0.01µF", UnitAfterNumber, "0.01"},
+        Diagnosis{1, "3610K", UnitAfterNumber, "3610"},
+        Diagnosis{0, "１０ｋ", UnitAfterNumber, "10"},
+        // Another prefix: the same amount in the field's unit (1 MΩ = 1000 kΩ,
+        // 4.7 nF = 0.0047 μF, 1000000 Ω = 1000 kΩ, 2 k = 2000).
+        Diagnosis{4, "1MΩ", UnitAfterNumber, "1000"}, Diagnosis{2, "4.7n", UnitAfterNumber, "0.0047"},
+        Diagnosis{4, "1000000Ω", UnitAfterNumber, "1000"},
+        Diagnosis{3, "1.5 kohm", UnitAfterNumber, "1.5"}, Diagnosis{5, "2k", UnitAfterNumber, "2000"},
+        // A word behind the number that is no unit of the field: the number as typed.
+        Diagnosis{6, "1.3x", UnitAfterNumber, "1.3"},
+        // Anything else suggests the default.
+        Diagnosis{5, "abc", NotANumber, "2048"}, Diagnosis{1, "1e", NotANumber, "3610"},
+        Diagnosis{0, "k10", NotANumber, "47"}, Diagnosis{0, "10k5", NotANumber, "47"},
+        Diagnosis{0, "1e999", NotANumber, "47"}));
 
 TEST(ReadParameters, IgnoresACommaDecimalLocale)
 {

@@ -1,0 +1,94 @@
+#include "curvereport.h"
+
+#include "circuitmodel.h"
+
+#include <algorithm>
+
+namespace {
+
+void extend(std::vector<CelsiusRange>& ranges, int celsius)
+{
+    if (!ranges.empty() && ranges.back().last == celsius - 1)
+        ranges.back().last = celsius;
+    else
+        ranges.push_back({celsius, celsius});
+}
+
+std::optional<Failure> failureAt(const CircuitParameters& p, CurveQuantity quantity, int celsius)
+{
+    switch (quantity) {
+    case CurveQuantity::Resistance:
+        return resistanceFailure(p, celsius + kelvinAtZeroCelsius);
+    case CurveQuantity::Frequency:
+        return frequencyFailure(p, celsius + kelvinAtZeroCelsius);
+    case CurveQuantity::Resolution:
+        break;
+    }
+    return resolutionFailure(p, celsius);
+}
+
+CurveReport report(const CircuitParameters& p, const Curve& curve)
+{
+    CurveReport r;
+    r.quantity = curve.quantity;
+    const LogAxis& axis = axisOf(curve.quantity);
+    for (std::size_t i = 0; i < curve.points.size(); ++i) {
+        const int celsius = celsiusAt(i);
+        const double value = curve.values[i];
+        if (curve.points[i].placement != Placement::Placed) {
+            // A finite positive value whose coordinate a float cannot hold has no
+            // failure in the formulas: it is beyond what the arithmetic can place.
+            const Failure failure =
+                failureAt(p, curve.quantity, celsius).value_or(Failure{});
+            auto part = std::find_if(r.missing.begin(), r.missing.end(),
+                                     [&](const MissingPart& m) { return m.failure == failure; });
+            if (part == r.missing.end())
+                part = r.missing.insert(r.missing.end(), MissingPart{failure, {}});
+            extend(part->ranges, celsius);
+            continue;
+        }
+        if (value < axis.base)
+            extend(r.below, celsius);
+        else if (value > axis.base * 1000)
+            extend(r.above, celsius);
+        if (!r.largest || value > r.largest->value)
+            r.largest = ValueAt{celsius, value};
+        if (!r.smallest || value < r.smallest->value)
+            r.smallest = ValueAt{celsius, value};
+    }
+    return r;
+}
+
+int count(const std::vector<CelsiusRange>& ranges)
+{
+    int n = 0;
+    for (const CelsiusRange& range : ranges)
+        n += range.last - range.first + 1;
+    return n;
+}
+
+} // namespace
+
+bool CurveReport::whollyOutside() const
+{
+    if (!largest)
+        return false;
+    auto placed = static_cast<int>(curvePointCount);
+    for (const MissingPart& m : missing)
+        placed -= count(m.ranges);
+    return (below.empty() || above.empty()) && count(below) + count(above) == placed;
+}
+
+std::array<CurveReport, 3> reportCurves(const CircuitParameters& p,
+                                        const std::array<Curve, 3>& curves)
+{
+    return {report(p, curves[0]), report(p, curves[1]), report(p, curves[2])};
+}
+
+std::optional<double> valueAt(const Curve& curve, int celsius)
+{
+    const auto i = static_cast<std::size_t>(celsius - curveFirstCelsius);
+    if (i >= curve.points.size() || curve.points[i].placement != Placement::Placed)
+        return std::nullopt;
+    return curve.values[i];
+}

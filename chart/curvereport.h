@@ -1,0 +1,54 @@
+#pragma once
+
+#include "circuitfailure.h"
+#include "curve.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct CircuitParameters;
+
+// Whole degrees from first to last, both included.
+struct CelsiusRange {
+    int first = 0;
+    int last = 0;
+    friend constexpr bool operator==(const CelsiusRange&, const CelsiusRange&) = default;
+};
+
+// The temperatures at which a curve has no point, for one reason.
+struct MissingPart {
+    Failure failure;
+    std::vector<CelsiusRange> ranges;
+    friend bool operator==(const MissingPart&, const MissingPart&) = default;
+};
+
+struct ValueAt {
+    int celsius = 0;
+    double value = 0;
+    friend constexpr bool operator==(const ValueAt&, const ValueAt&) = default;
+};
+
+// What one curve shows and what it does not, in figures, for the user's messages
+// and the chart's summary.
+struct CurveReport {
+    CurveQuantity quantity = CurveQuantity::Resistance;
+    // By reason, in the order of the first temperature each reason takes.
+    std::vector<MissingPart> missing;
+    // Points that exist but lie under the axis's base or over its top value.
+    std::vector<CelsiusRange> below;
+    std::vector<CelsiusRange> above;
+    // Over the points that exist; empty when none does.
+    std::optional<ValueAt> largest;
+    std::optional<ValueAt> smallest;
+
+    bool complete() const { return missing.empty(); }
+    // Nothing of the curve shows: every point that exists lies beyond one edge.
+    bool whollyOutside() const;
+};
+
+std::array<CurveReport, 3> reportCurves(const CircuitParameters& p,
+                                        const std::array<Curve, 3>& curves);
+
+// The value at a temperature, when the curve has a point there.
+std::optional<double> valueAt(const Curve& curve, int celsius);

@@ -1,0 +1,104 @@
+#include "curvereport.h"
+
+#include "../model/defaults.h"
+#include "parameterfields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint8_t bit(std::size_t f) { return static_cast<std::uint8_t>(1u << f); }
+
+std::array<CurveReport, 3> reportFor(void (*change)(CircuitParameters&))
+{
+    CircuitParameters p = defaultParameters();
+    change(p);
+    return reportCurves(p, computeCurves(p));
+}
+
+using enum FailureCause;
+using Ranges = std::vector<CelsiusRange>;
+
+TEST(CurveReport, DefaultCurvesAreCompleteAndInsideWithTheirExtremes)
+{
+    const auto reports = reportFor([](CircuitParameters&) {});
+    for (const CurveReport& r : reports) {
+        EXPECT_TRUE(r.complete());
+        EXPECT_TRUE(r.below.empty());
+        EXPECT_TRUE(r.above.empty());
+        EXPECT_FALSE(r.whollyOutside());
+    }
+    // The resolution falls from 0.417 °C at 0 °C to 0.0343 °C at 100 °C.
+    ASSERT_TRUE(reports[2].largest && reports[2].smallest);
+    EXPECT_EQ(reports[2].largest->celsius, 0);
+    EXPECT_NEAR(reports[2].largest->value, 0.417, 0.0005);
+    EXPECT_EQ(reports[2].smallest->celsius, 100);
+    EXPECT_NEAR(reports[2].smallest->value, 0.0343, 0.00005);
+    // The resistance is largest at 0 °C, 3.03 × R25.
+    EXPECT_EQ(reports[0].largest->celsius, 0);
+    EXPECT_NEAR(reports[0].largest->value / 47000, 3.03, 0.005);
+}
+
+TEST(CurveReport, NZeroLosesTheWholeResolutionCurve)
+{
+    const auto reports = reportFor([](CircuitParameters& p) { p.frequencyStep = 22050.0 / 0.0; });
+    EXPECT_TRUE(reports[0].complete());
+    EXPECT_TRUE(reports[1].complete());
+    const std::vector<MissingPart> expected{
+        {Failure{FrequencyStepInfinite, bit(field::N)}, Ranges{{0, 100}}}};
+    EXPECT_EQ(reports[2].missing, expected);
+    EXPECT_FALSE(reports[2].largest);
+    EXPECT_FALSE(reports[2].whollyOutside()) << "nothing exists to lie outside";
+}
+
+TEST(CurveReport, NOneLiftsTheResolutionWhollyAboveItsAxis)
+{
+    // 2048 times the default: 854 °C at 0 °C down to 70 °C at 100 °C, all over 1 °C.
+    const auto reports = reportFor([](CircuitParameters& p) { p.frequencyStep = 22050.0; });
+    EXPECT_TRUE(reports[2].complete());
+    EXPECT_EQ(reports[2].above, (Ranges{{0, 100}}));
+    EXPECT_TRUE(reports[2].whollyOutside());
+    EXPECT_FALSE(reports[1].whollyOutside());
+}
+
+TEST(CurveReport, PartlyOutsideIsNotWhollyOutside)
+{
+    // R25 = 470 kΩ: 1424 kΩ at 0 °C, 1023 kΩ at 7 °C and 977 kΩ at 8 °C.
+    const auto reports = reportFor([](CircuitParameters& p) { p.R25 = 470000; });
+    EXPECT_EQ(reports[0].above, (Ranges{{0, 7}}));
+    EXPECT_FALSE(reports[0].whollyOutside());
+}
+
+TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
+{
+    // B = 1e7: exp overflows up to 18 °C and falls to 0 from 32 °C; 47 kΩ exactly at
+    // 25 °C lies inside, 19–24 °C above 1000 kΩ, 26–31 °C below 1 kΩ.
+    const auto reports = reportFor([](CircuitParameters& p) { p.B = 1e7; });
+    const std::vector<MissingPart> resistance{
+        {Failure{ResistanceOverflow, bit(field::B) | bit(field::R25)}, Ranges{{0, 18}}},
+        {Failure{ResistanceUnderflow, bit(field::B)}, Ranges{{32, 100}}}};
+    EXPECT_EQ(reports[0].missing, resistance);
+    EXPECT_EQ(reports[0].above, (Ranges{{19, 24}}));
+    EXPECT_EQ(reports[0].below, (Ranges{{26, 31}}));
+    // The frequency: NaN from inf / inf to 18 °C, 0 at 19 °C where (R + Rs) × Rp
+    // overflows, 0.0769 Hz (Rp alone) to 24 °C, 76.9 kHz (Rs alone) from 26 °C.
+    const std::vector<MissingPart> frequency{
+        {Failure{ResistanceOverflow, bit(field::B) | bit(field::R25)}, Ranges{{0, 18}}},
+        {Failure{BeyondDoubleRange, 0}, Ranges{{19, 19}}}};
+    EXPECT_EQ(reports[1].missing, frequency);
+    EXPECT_EQ(reports[1].below, (Ranges{{20, 24}}));
+    EXPECT_TRUE(reports[1].above.empty());
+}
+
+TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)
+{
+    // N = 1e-303: the resolution is 8.5e305 °C at 0 °C, finite, but 8.5e305 / 0.001
+    // overflows; at 100 °C 7.0e304 / 0.001 does not, and the point lies far above.
+    const auto reports = reportFor([](CircuitParameters& p) { p.frequencyStep = 22050 / 1e-303; });
+    ASSERT_EQ(reports[2].missing.size(), 1u);
+    EXPECT_EQ(reports[2].missing[0].failure, (Failure{BeyondDoubleRange, 0}));
+    EXPECT_EQ(reports[2].missing[0].ranges.front().first, 0);
+    EXPECT_EQ(reports[2].above.back().last, 100);
+}
+
+} // namespace
