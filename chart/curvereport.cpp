@@ -59,6 +59,26 @@ CurveReport report(const CircuitParameters& p, const Curve& curve)
     return r;
 }
 
+// Whether each temperature has a point.
+std::array<bool, curvePointCount> missingMask(const CurveReport& r)
+{
+    std::array<bool, curvePointCount> missing{};
+    for (const MissingPart& m : r.missing)
+        for (const CelsiusRange& range : m.ranges)
+            for (int t = range.first; t <= range.last; ++t)
+                missing.at(static_cast<std::size_t>(t - curveFirstCelsius)) = true;
+    return missing;
+}
+
+std::vector<CelsiusRange> rangesWhere(const std::array<bool, curvePointCount>& mask, bool wanted)
+{
+    std::vector<CelsiusRange> ranges;
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        if (mask[i] == wanted)
+            extend(ranges, celsiusAt(i));
+    return ranges;
+}
+
 int count(const std::vector<CelsiusRange>& ranges)
 {
     int n = 0;
@@ -71,12 +91,18 @@ int count(const std::vector<CelsiusRange>& ranges)
 
 bool CurveReport::whollyOutside() const
 {
-    if (!largest)
-        return false;
-    auto placed = static_cast<int>(curvePointCount);
-    for (const MissingPart& m : missing)
-        placed -= count(m.ranges);
-    return (below.empty() || above.empty()) && count(below) + count(above) == placed;
+    return largest && (below.empty() || above.empty()) &&
+           count(below) + count(above) == count(shownTemperatures());
+}
+
+std::vector<CelsiusRange> CurveReport::missingTemperatures() const
+{
+    return rangesWhere(missingMask(*this), true);
+}
+
+std::vector<CelsiusRange> CurveReport::shownTemperatures() const
+{
+    return rangesWhere(missingMask(*this), false);
 }
 
 std::array<CurveReport, 3> reportCurves(const CircuitParameters& p,

@@ -45,6 +45,9 @@ struct CurveReport {
     bool complete() const { return missing.empty(); }
     // Nothing of the curve shows: every point that exists lies beyond one edge.
     bool whollyOutside() const;
+    // The temperatures with no point, whatever the reason, and those with one.
+    std::vector<CelsiusRange> missingTemperatures() const;
+    std::vector<CelsiusRange> shownTemperatures() const;
 };
 
 std::array<CurveReport, 3> reportCurves(const CircuitParameters& p,

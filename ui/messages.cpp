@@ -74,31 +74,59 @@ QString valueText(CurveQuantity quantity, double value)
     return siValue(value, unitOf(quantity));
 }
 
+// An edge of an axis as its labels count it: kΩ, Hz or kHz, °C.
+QString edgeText(CurveQuantity quantity, double value, bool withUnit = true)
+{
+    QString number, unit;
+    switch (quantity) {
+    case CurveQuantity::Resistance:
+        number = QString::number(value / 1000, 'g', 6);
+        unit = QStringLiteral("kΩ");
+        break;
+    case CurveQuantity::Frequency:
+        number = QString::number(value >= 1000 ? value / 1000 : value, 'g', 6);
+        unit = value >= 1000 ? QStringLiteral("kHz") : QStringLiteral("Hz");
+        break;
+    case CurveQuantity::Resolution:
+        number = QString::number(value, 'g', 6);
+        unit = QStringLiteral("℃");
+        break;
+    }
+    return withUnit ? number + u' ' + unit : number;
+}
+
+// "1〜1000 kΩ", "100 Hz〜100 kHz", "0.001〜1 ℃".
 QString axisRange(CurveQuantity quantity)
 {
     const double base = axisOf(quantity).base;
-    if (quantity == CurveQuantity::Frequency)
-        return valueText(quantity, base) + QStringLiteral("〜") +
-               valueText(quantity, base * 1000);
-    // "1〜1000 kΩ", "0.001〜1 ℃": one unit for both ends, as the axis labels count.
-    const double scale = quantity == CurveQuantity::Resistance ? 1000 : 1;
-    const QString unit = quantity == CurveQuantity::Resistance ? QStringLiteral("kΩ")
-                                                               : QStringLiteral("℃");
-    return QStringLiteral("%1〜%2 %3")
-        .arg(QString::number(base / scale, 'g', 6), QString::number(base * 1000 / scale, 'g', 6),
-             unit);
+    const bool sameUnit = quantity != CurveQuantity::Frequency;
+    return edgeText(quantity, base, !sameUnit) + QStringLiteral("〜") +
+           edgeText(quantity, base * 1000);
 }
 
+bool allTemperatures(const std::vector<CelsiusRange>& ranges)
+{
+    return ranges.size() == 1 && ranges[0].first == curveFirstCelsius &&
+           ranges[0].last == curveLastCelsius;
+}
+
+// "0〜100 ℃ のすべて", or "0〜18 ℃、25 ℃".
 QString celsiusRanges(const std::vector<CelsiusRange>& ranges)
 {
-    if (ranges.size() == 1 && ranges[0].first == curveFirstCelsius &&
-        ranges[0].last == curveLastCelsius)
+    if (allTemperatures(ranges))
         return QStringLiteral("%1〜%2 ℃ のすべて").arg(curveFirstCelsius).arg(curveLastCelsius);
     QStringList parts;
     for (const CelsiusRange& r : ranges)
         parts << (r.first == r.last ? QStringLiteral("%1 ℃").arg(r.first)
                                     : QStringLiteral("%1〜%2 ℃").arg(r.first).arg(r.last));
     return parts.join(QStringLiteral("、"));
+}
+
+// The ranges followed by a particle: "のすべてで", but "0〜18 ℃ で".
+QString celsiusRanges(const std::vector<CelsiusRange>& ranges, const QString& particle)
+{
+    return celsiusRanges(ranges) + (allTemperatures(ranges) ? QString() : QStringLiteral(" ")) +
+           particle;
 }
 
 QString causeText(const Failure& f)
@@ -169,28 +197,8 @@ QString causeText(const Failure& f)
 QString beyondEdge(CurveQuantity quantity, bool above)
 {
     const double base = axisOf(quantity).base;
-    return above ? valueText(quantity, base * 1000) + QStringLiteral(" を超え")
-                 : valueText(quantity, base) + QStringLiteral(" を下回り");
-}
-
-// The temperatures at which a curve has a point: all, unless some are missing.
-std::vector<CelsiusRange> shownRanges(const CurveReport& r)
-{
-    std::vector<bool> missing(curvePointCount, false);
-    for (const MissingPart& m : r.missing)
-        for (const CelsiusRange& range : m.ranges)
-            for (int t = range.first; t <= range.last; ++t)
-                missing[static_cast<std::size_t>(t - curveFirstCelsius)] = true;
-    std::vector<CelsiusRange> shown;
-    for (std::size_t i = 0; i < curvePointCount; ++i)
-        if (!missing[i]) {
-            const int t = celsiusAt(i);
-            if (!shown.empty() && shown.back().last == t - 1)
-                shown.back().last = t;
-            else
-                shown.push_back({t, t});
-        }
-    return shown;
+    return above ? edgeText(quantity, base * 1000) + QStringLiteral(" を超え")
+                 : edgeText(quantity, base) + QStringLiteral(" を下回り");
 }
 
 } // namespace
@@ -245,8 +253,9 @@ QString curveFindingsMessage(const std::array<CurveReport, 3>& reports)
             lines << QStringLiteral("・%1（%2）: %3")
                          .arg(curveName(r.quantity), celsiusRanges(m.ranges), causeText(m.failure));
         if (r.whollyOutside())
-            lines << QStringLiteral("・%1は %2 で %3、グラフの範囲（%4）の外です。")
-                         .arg(curveName(r.quantity), celsiusRanges(shownRanges(r)),
+            lines << QStringLiteral("・%1は %2 %3、グラフの範囲（%4）の外です。")
+                         .arg(curveName(r.quantity),
+                              celsiusRanges(r.shownTemperatures(), QStringLiteral("で")),
                               beyondEdge(r.quantity, !r.above.empty()), axisRange(r.quantity));
     }
     if (lines.isEmpty())
@@ -282,21 +291,16 @@ QString chartSummary(const std::array<Curve, 3>& curves, const std::array<CurveR
                              value(valueAt(curve, 100)));
         }
         if (!r.below.empty())
-            part += QStringLiteral("、%1 で %2範囲外")
-                        .arg(celsiusRanges(r.below), beyondEdge(curve.quantity, false));
+            part += QStringLiteral("、%1 %2範囲外")
+                        .arg(celsiusRanges(r.below, QStringLiteral("で")),
+                             beyondEdge(curve.quantity, false));
         if (!r.above.empty())
-            part += QStringLiteral("、%1 で %2範囲外")
-                        .arg(celsiusRanges(r.above), beyondEdge(curve.quantity, true));
+            part += QStringLiteral("、%1 %2範囲外")
+                        .arg(celsiusRanges(r.above, QStringLiteral("で")),
+                             beyondEdge(curve.quantity, true));
         if (!r.complete())
-            part += QStringLiteral("、%1 は描けません")
-                        .arg(celsiusRanges([&] {
-                            std::vector<CelsiusRange> all;
-                            for (const MissingPart& m : r.missing)
-                                all.insert(all.end(), m.ranges.begin(), m.ranges.end());
-                            std::sort(all.begin(), all.end(),
-                                      [](auto a, auto b) { return a.first < b.first; });
-                            return all;
-                        }()));
+            part += QStringLiteral("、%1描けません")
+                        .arg(celsiusRanges(r.missingTemperatures(), QStringLiteral("で")));
         parts << part;
     }
     return parts.join(QStringLiteral("／"));

@@ -197,6 +197,9 @@ TEST_F(Window, StartsWithGridAndLabelsAndNoCurve)
         const int top = (4450 - 1200 * i) / 15; // window pixels
         EXPECT_GT(countWhere(w, QRect(0, top - 6, 22, 22), isRed), 10) << "10^" << i + 2 << " Hz";
         EXPECT_GT(countWhere(w, QRect(23, top - 6, 21, 22), isGreen), 5) << "10^" << i << " kΩ";
+        // The glyphs' full-coverage pixels carry the label colour itself, (0, 128, 0);
+        // a brighter green would leave none of them.
+        EXPECT_GT(count(w.copy(23, top - 6, 21, 22), QColor(0, 128, 0)), 3) << "10^" << i;
     }
     for (int i = 0; i < 3; ++i) {
         const int top = (3250 - 1200 * i) / 15;
@@ -268,8 +271,8 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     calculate();
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("N= の値「abc」は数値として読めません。")))
-        << messages[0].toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("N の「abc」は数値として読み取れません。数値を入力して"
+                                          "ください（例: 2048）。"));
     EXPECT_EQ(picture(), startUp) << "old curves gone, grid kept";
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(5));
     EXPECT_EQ(form.Text1(5)->selectedText(), "abc");
@@ -279,8 +282,42 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     form.Text1(1)->setText("");
     calculate();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("B= の値「」は")));
+    EXPECT_EQ(messages[1], QStringLiteral("B（K）が空欄です。数値を入力してください（例: 3610）。"));
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(1));
+}
+
+TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
+{
+    const char* const names[] = {"R25（kΩ）: 25 ℃ でのサーミスタの抵抗値",
+                                 "B（K）: サーミスタの B 定数",
+                                 "C（μF）: 発振回路のコンデンサの容量",
+                                 "Rs（kΩ）: サーミスタに直列につなぐ抵抗",
+                                 "Rp（kΩ）: サーミスタと Rs の組に並列につなぐ抵抗",
+                                 "N: 周波数の刻み 44100 / 2 / N Hz を決める数",
+                                 "K: 発振回路の定数"};
+    // Each field's caption, in the layout's Label1 numbering, is its buddy.
+    const int captionOf[] = {0, 1, 2, 6, 7, 8, 11};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(form.Text1(i)->accessibleName(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(form.Label1(captionOf[i])->buddy(), form.Text1(i));
+    }
+    EXPECT_EQ(form.Label1(7)->text(), "Rp=");
+    EXPECT_EQ(form.Label1(10)->text(), QStringLiteral("kΩ"));
+    EXPECT_EQ(form.Command1()->accessibleName(), QString()) << "the button reads its own text";
+
+    const QString none = QStringLiteral("曲線は表示されていません。「計算」を押すと描きます。");
+    EXPECT_EQ(form.Picture1()->accessibleName(), QStringLiteral("グラフ"));
+    EXPECT_EQ(form.Picture1()->accessibleDescription(), none);
+    calculate();
+    const QString summary =
+        QStringLiteral("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
+                       "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）");
+    EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
+    EXPECT_EQ(form.Picture1()->toolTip(), summary);
+    form.Text1(2)->setText("x");
+    calculate();
+    EXPECT_EQ(form.Picture1()->accessibleDescription(), none) << "a failed Calculate shows none";
+    EXPECT_EQ(form.Picture1()->toolTip(), none);
 }
 
 TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins)
@@ -300,11 +337,11 @@ TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
     const std::vector<QString> before = texts();
     calculate();
     ASSERT_EQ(messages.size(), 1u);
-    const QString& m = messages[0];
-    EXPECT_TRUE(m.contains(QStringLiteral("温度分解能"))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("負または 0"))) << m.toStdString();
-    EXPECT_FALSE(m.contains(QStringLiteral("抵抗値")));
-    EXPECT_FALSE(m.contains(QStringLiteral("発振周波数")));
+    EXPECT_EQ(messages[0],
+              QStringLiteral("グラフに描けない曲線があります。\n・温度分解能（0〜100 ℃ のすべて）: "
+                             "B が負のため、温度が上がると発振周波数が下がり、温度分解能が負になり"
+                             "ます。負の値は対数目盛に描けません。B には正の値を入力してください"
+                             "（例: 3610）。"));
     const QImage p = picture();
     EXPECT_GT(count(p, lightGreen), 0);
     EXPECT_GT(count(p, lightRed), 0);
