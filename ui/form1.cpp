@@ -9,6 +9,7 @@
 #include "qtdrawingsurface.h"
 #include "utf8text.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,8 +169,39 @@ void Form1::reportUnreadableField(const FieldError& error)
     field->selectAll();
 }
 
+// Moved to a screen of another scale, the window draws its content again at the new
+// ratio: the same background, and the curves of the last Calculate.
+void Form1::followDevicePixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    QtDrawingSurface& picture = m_picture1->surface();
+    // Load switches the window's AutoRedraw on for good; before it there is nothing to redo.
+    if (!m_form.autoRedraw() ||
+        (ratio == m_form.devicePixelRatio() && ratio == picture.devicePixelRatio()))
+        return;
+    const bool pictureAutoRedraw = picture.autoRedraw();
+    m_form.remake(ratio);
+    picture.remake(ratio);
+    m_form.setAutoRedraw(true);
+    picture.setAutoRedraw(true);
+    drawChartBackground(picture, m_form);
+    picture.setAutoRedraw(pictureAutoRedraw);
+    if (m_shownCurves)
+        drawCurves(picture, *m_shownCurves);
+}
+
+bool Form1::event(QEvent* event)
+{
+    // A window that moves to another screen hears of it before its next paint.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        followDevicePixelRatio();
+    return QWidget::event(event);
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
+    followDevicePixelRatio(); // also when the ratio changed on the same screen
+
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_form.shownImage());
 }

@@ -36,6 +36,7 @@ public:
     void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -44,6 +45,7 @@ private:
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
     void describeChart(const QString& summary);
+    void followDevicePixelRatio();
 
     std::array<QLineEdit*, 7> m_text1{};
     std::array<QLabel*, 12> m_label1{};

@@ -40,10 +40,18 @@ QPointF pixelCentre(QPointF device, qreal devicePixelRatio)
 
 QtDrawingSurface::QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background)
     : m_owner(owner)
+    , m_logicalSize(logicalSize)
     , m_background(background)
     , m_persistent(blankImage(logicalSize, owner.devicePixelRatioF(), background))
     , m_screen(m_persistent)
 {
+}
+
+void QtDrawingSurface::remake(qreal devicePixelRatio)
+{
+    m_persistent = blankImage(m_logicalSize, devicePixelRatio, m_background);
+    m_screen = m_persistent;
+    m_owner.update();
 }
 
 void QtDrawingSurface::setAutoRedraw(bool on)

@@ -17,6 +17,11 @@ public:
     QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background);
 
     const QImage& shownImage() const { return m_autoRedraw ? m_persistent : m_screen; }
+    qreal devicePixelRatio() const { return m_persistent.devicePixelRatio(); }
+    bool autoRedraw() const { return m_autoRedraw; }
+    // Blank images at another device pixel ratio, for the owner to draw its content
+    // again: an image made at one ratio looks wrong at any other.
+    void remake(qreal devicePixelRatio);
 
     void setAutoRedraw(bool on) override;
     void Cls() override;
@@ -29,6 +34,7 @@ private:
     QImage& target() { return m_autoRedraw ? m_persistent : m_screen; }
 
     QWidget& m_owner;
+    QSize m_logicalSize;
     QColor m_background;
     // Output made with AutoRedraw on; the screen image starts from it whenever
     // AutoRedraw goes off or the area is cleared.

@@ -1,5 +1,6 @@
 #include "x11session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -60,7 +61,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     return pid;
 }
 
-void stop(pid_t pid)
+void terminate(pid_t pid)
 {
     if (pid <= 0)
         return;
@@ -93,9 +94,10 @@ std::optional<std::string> X11Session::missingTool()
     return std::nullopt;
 }
 
-X11Session::X11Session()
+X11Session::X11Session(const std::string& screenSize)
 {
-    // Xvfb picks a free display itself and writes its number to the pipe.
+    // Xvfb picks a free display itself and writes its number to the pipe. Without
+    // -noreset it would forget its xrandr monitors whenever the last client leaves.
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
@@ -103,8 +105,8 @@ X11Session::X11Session()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    m_xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x480x24",
-                    "-nolisten", "tcp"},
+    m_xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screenSize + "x24",
+                    "-nolisten", "tcp", "-noreset"},
                    {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
@@ -121,15 +123,24 @@ X11Session::X11Session()
 X11Session::~X11Session()
 {
     for (pid_t pid : m_children)
-        stop(pid);
-    stop(m_xvfb);
+        terminate(pid);
+    terminate(m_xvfb);
 }
 
-pid_t X11Session::start(const std::vector<std::string>& argv)
+pid_t X11Session::start(const std::vector<std::string>& argv,
+                        const std::vector<std::string>& environment)
 {
-    const pid_t pid = spawn(argv, {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"}, nullptr);
+    std::vector<std::string> env{"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"};
+    env.insert(env.end(), environment.begin(), environment.end());
+    const pid_t pid = spawn(argv, env, nullptr);
     m_children.push_back(pid);
     return pid;
+}
+
+void X11Session::stop(pid_t pid)
+{
+    terminate(pid);
+    std::erase(m_children, pid);
 }
 
 bool X11Session::running(pid_t pid) const { return waitpid(pid, nullptr, WNOHANG) == 0; }

@@ -27,13 +27,15 @@ public:
     // Empty when a tool the session needs is not installed.
     static std::optional<std::string> missingTool();
 
-    X11Session();
+    explicit X11Session(const std::string& screenSize = "640x480");
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
 
-    // Starts a program with DISPLAY set to this session.
-    pid_t start(const std::vector<std::string>& argv);
+    // Starts a program with DISPLAY set to this session, and the variables given.
+    pid_t start(const std::vector<std::string>& argv,
+                const std::vector<std::string>& environment = {});
+    void stop(pid_t pid);
     bool running(pid_t pid) const;
     // Runs a shell command on this display and returns what it printed.
     std::string run(const std::string& command) const;
