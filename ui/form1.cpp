@@ -7,6 +7,7 @@
 #include "parameterreading.h"
 #include "picturebox.h"
 #include "qtdrawingsurface.h"
+#include "toolfont.h"
 #include "utf8text.h"
 
 #include <QEvent>
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -39,15 +42,7 @@ QString captionOf(const ControlLayout& c)
 }
 
 const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::lightCyan.b);
-
-// Noto Sans CJK carries the Japanese glyphs; at this size its digits and Latin
-// capitals fit the 11-pixel captions whole.
-QFont toolFont()
-{
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
-    font.setPixelSize(10);
-    return font;
-}
+const QColor black(palette::black.r, palette::black.g, palette::black.b);
 
 } // namespace
 
@@ -55,10 +50,16 @@ Form1::Form1()
     : m_form(*this, QSize(pixels(form1WidthTwips), pixels(form1HeightTwips)), lightCyan)
 {
     setWindowTitle(fromUtf8(form1Caption));
-    setFont(toolFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, lightCyan);
-    setPalette(background);
+    // The layout's pixel sizes are Fusion's: other styles pad text boxes until their
+    // numbers no longer fit. The palette stays the desktop's.
+    m_controlStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    m_controlStyle->setParent(this);
+    setFont(toolFont(*m_controlStyle));
+    // The window's own colours: black text on light cyan, whatever the palette says.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, lightCyan);
+    colours.setColor(QPalette::WindowText, black);
+    setPalette(colours);
     setAutoFillBackground(true);
     resize(pixels(form1WidthTwips), pixels(form1HeightTwips));
     move(pixels(form1LeftTwips), pixels(form1TopTwips));
@@ -69,6 +70,7 @@ Form1::Form1()
         control->setObjectName(c.index < 0
                                    ? fromUtf8(c.name)
                                    : QStringLiteral("%1(%2)").arg(fromUtf8(c.name)).arg(c.index));
+        control->setStyle(m_controlStyle);
         control->setGeometry(pixelRect(c));
         if (control->focusPolicy() != Qt::NoFocus) {
             if (previousInFocusChain)
@@ -97,8 +99,11 @@ QWidget* Form1::createControl(const ControlLayout& c)
 {
     const auto index = static_cast<std::size_t>(c.index);
     switch (c.kind) {
-    case ControlKind::TextBox:
-        return m_text1.at(index) = new QLineEdit(this);
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(this);
+        edit->setTextMargins(fieldTextMargins());
+        return m_text1.at(index) = edit;
+    }
     case ControlKind::Caption: {
         auto* label = new QLabel(captionOf(c), this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -110,7 +115,11 @@ QWidget* Form1::createControl(const ControlLayout& c)
         connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
         return m_command1;
     case ControlKind::Picture:
-        return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips), this);
+        // The grid is black and grey: the chart keeps the style's light window colour
+        // even when the desktop's palette is dark.
+        return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
+                                           m_controlStyle->standardPalette().color(QPalette::Window),
+                                           this);
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyle;
 struct ControlLayout;
 
 // The tool's only window: seven parameter fields, the Calculate button and the chart.
@@ -52,6 +53,7 @@ private:
     std::array<QLabel*, 4> m_label2{};
     QPushButton* m_command1 = nullptr;
     PictureBox* m_picture1 = nullptr;
+    QStyle* m_controlStyle = nullptr; // owned as a child QObject
     QtDrawingSurface m_form; // the window's own drawing: the axis labels
     // The curves on the screen since the last Calculate, to draw them again.
     std::optional<std::array<Curve, 3>> m_shownCurves;

@@ -1,18 +1,14 @@
 #include "picturebox.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 namespace {
 QSize innerSize(QSize outer, int border) { return outer - QSize(2 * border, 2 * border); }
 } // namespace
 
-PictureBox::PictureBox(QSize outerSize, int borderPixels, QWidget* parent)
+PictureBox::PictureBox(QSize outerSize, int borderPixels, QColor background, QWidget* parent)
     : QFrame(parent)
-    , m_surface(*this, innerSize(outerSize, borderPixels),
-                // the toolkit's own window colour, not the light cyan of the form
-                QGuiApplication::palette().color(QPalette::Window))
+    , m_surface(*this, innerSize(outerSize, borderPixels), background)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(borderPixels);

@@ -7,7 +7,7 @@
 // A drawing area with a sunken border; its contents are the surface's image.
 class PictureBox final : public QFrame {
 public:
-    PictureBox(QSize outerSize, int borderPixels, QWidget* parent);
+    PictureBox(QSize outerSize, int borderPixels, QColor background, QWidget* parent);
 
     QtDrawingSurface& surface() { return m_surface; }
 

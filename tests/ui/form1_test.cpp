@@ -171,7 +171,7 @@ TEST_F(Window, StartsWithGridAndLabelsAndNoCurve)
     EXPECT_EQ(p.pixelColor(5, 3), grey);
     EXPECT_EQ(p.pixelColor(60, 100), black);
     EXPECT_EQ(p.pixelColor(12, 100), grey);
-    EXPECT_EQ(p.pixelColor(5, 100), QGuiApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(p.pixelColor(5, 100), QColor(0xef, 0xef, 0xef)) << "Fusion's light window colour";
     // Crossings: the columns are drawn last.
     EXPECT_EQ(p.pixelColor(60, 215), black);
     EXPECT_EQ(p.pixelColor(12, 160), grey);

@@ -1,0 +1,92 @@
+#include "toolfont.h"
+
+#include "form1layout.h"
+#include "messages.h"
+#include "parameterfields.h"
+#include "utf8text.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <QStyle>
+
+namespace {
+
+constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel); }
+
+const QStringList japaneseUiFamilies{
+    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
+    QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
+    QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic"),
+    QStringLiteral("Yu Gothic UI"),     QStringLiteral("Meiryo UI"),
+    QStringLiteral("Meiryo"),           QStringLiteral("Hiragino Sans"),
+    QStringLiteral("Hiragino Kaku Gothic ProN"),
+};
+
+// The text a control must show whole, and the pixels it has for it.
+struct Fit {
+    QString text;
+    qreal widthPx;
+};
+
+std::vector<Fit> fitsFor(const QStyle& style)
+{
+    // A line edit draws its text inside the frame and 2 pixels of its own margin.
+    const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QMargins margins = fieldTextMargins();
+    std::vector<Fit> fits;
+    for (const ControlLayout& c : form1Controls) {
+        const int width = pixels(c.widthTwips);
+        switch (c.kind) {
+        case ControlKind::TextBox:
+            fits.push_back({fromUtf8(parameterFields.at(static_cast<std::size_t>(c.index)).defaultText),
+                            qreal(width - 2 * frame - 4 - margins.left() - margins.right())});
+            break;
+        case ControlKind::Caption:
+            if (c.captionText == CaptionText::FieldName) {
+                // A name caption reaches under its field; only the part left of it shows.
+                const auto& field = *std::find_if(
+                    form1Controls.begin(), form1Controls.end(), [&](const ControlLayout& f) {
+                        return f.kind == ControlKind::TextBox &&
+                               static_cast<std::size_t>(f.index) == c.field;
+                    });
+                fits.push_back({fieldCaption(c.field),
+                                qreal(pixels(field.leftTwips) - pixels(c.leftTwips))});
+            } else if (c.captionText == CaptionText::FieldUnit) {
+                fits.push_back({fromUtf8(parameterFields.at(c.field).unit), qreal(width)});
+            } else {
+                fits.push_back({fromUtf8(c.caption), qreal(width)});
+            }
+            break;
+        case ControlKind::Button:
+            fits.push_back({fromUtf8(c.caption), qreal(width - 2 * frame)});
+            break;
+        case ControlKind::Picture:
+            break;
+        }
+    }
+    return fits;
+}
+
+bool fits(const QFont& font, const std::vector<Fit>& fits)
+{
+    const QFontMetricsF metrics(font);
+    return std::all_of(fits.begin(), fits.end(), [&](const Fit& f) {
+        return metrics.horizontalAdvance(f.text) <= f.widthPx;
+    });
+}
+
+} // namespace
+
+QFont toolFont(const QStyle& style)
+{
+    QFont font;
+    font.setFamilies(japaneseUiFamilies);
+    const std::vector<Fit> wanted = fitsFor(style);
+    // Below 8 pixels text stops being legible; a font that cannot fit there keeps 8.
+    for (int px = 10; px >= 8; --px) {
+        font.setPixelSize(px);
+        if (fits(font, wanted))
+            break;
+    }
+    return font;
+}
