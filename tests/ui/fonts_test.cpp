@@ -1,0 +1,48 @@
+#include "form1.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+
+#include "fieldscroll.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Run with FONTCONFIG_FILE hiding Noto Sans CJK (tests/ui/fonts), so that the
+// window must find another Japanese font.
+TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
+{
+    Form1 form;
+    form.setMessageSink([](const QString&) {});
+    form.Load();
+    const QFontInfo info(form.font());
+    EXPECT_NE(info.family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_TRUE(info.family().startsWith(QStringLiteral("IPA")) ||
+                info.family().startsWith(QStringLiteral("VL")))
+        << info.family().toStdString();
+    // The button's text has its glyphs in that font, not empty boxes.
+    const QRawFont raw = QRawFont::fromFont(form.Command1()->font());
+    EXPECT_TRUE(raw.supportsCharacter(U'計'));
+    EXPECT_TRUE(raw.supportsCharacter(U'算'));
+    form.show();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_LE(endScrollPx(form.Text1(i)), 1) << "field " << i;
+}
+
+// Run with FONTCONFIG_FILE hiding every Japanese font.
+TEST(WithoutJapaneseFonts, StartsAndDrawsItsChart)
+{
+    Form1 form;
+    form.setMessageSink([](const QString&) {});
+    form.Load();
+    form.Command1()->click();
+    const QImage plot = form.grab().toImage().copy(46, 60, 240, 240);
+    EXPECT_EQ(plot.pixelColor(5, 160), QColor(0, 0, 0)) << "the grid";
+    EXPECT_EQ(plot.pixelColor(0, 67), QColor(0, 255, 0)) << "the resistance curve";
+}
+
+} // namespace
