@@ -130,8 +130,12 @@ X11Session::~X11Session()
 pid_t X11Session::start(const std::vector<std::string>& argv,
                         const std::vector<std::string>& environment)
 {
-    std::vector<std::string> env{"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"};
-    env.insert(env.end(), environment.begin(), environment.end());
+    std::vector<std::string> env(environment);
+    for (const std::string& defaults : {"DISPLAY=" + m_display, std::string("QT_QPA_PLATFORM=xcb")}) {
+        const std::string name = defaults.substr(0, defaults.find('=') + 1);
+        if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); }))
+            env.push_back(defaults);
+    }
     const pid_t pid = spawn(argv, env, nullptr);
     m_children.push_back(pid);
     return pid;

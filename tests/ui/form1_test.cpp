@@ -1,14 +1,17 @@
 #include "form1.h"
 #include "picturebox.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "qtprinters.h"
@@ -318,6 +321,22 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     calculate();
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none) << "a failed Calculate shows none";
     EXPECT_EQ(form.Picture1()->toolTip(), none);
+}
+
+TEST(QtTexts, AFieldsContextMenuIsInJapanese)
+{
+    ASSERT_TRUE(installJapaneseQtTranslation(*QCoreApplication::instance()))
+        << "qtbase_ja.qm is not installed (scripts/install-deps test)";
+    Form1 form;
+    const std::unique_ptr<QMenu> menu(form.Text1(0)->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    ASSERT_GE(texts.size(), 7);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("元に戻す"))) << texts[0].toStdString();
+    EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("Undo")));
+    EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("Select All")));
 }
 
 TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins)
