@@ -47,8 +47,18 @@ QtDrawingSurface::QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor bac
 {
 }
 
+QPainter& QtDrawingSurface::painterOn(QImage& image)
+{
+    if (!m_painter || m_painter->device() != &image) {
+        m_painter = std::make_unique<QPainter>(&image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *m_painter;
+}
+
 void QtDrawingSurface::remake(qreal devicePixelRatio)
 {
+    endPainting();
     m_persistent = blankImage(m_logicalSize, devicePixelRatio, m_background);
     m_screen = m_persistent;
     m_owner.update();
@@ -56,6 +66,7 @@ void QtDrawingSurface::remake(qreal devicePixelRatio)
 
 void QtDrawingSurface::setAutoRedraw(bool on)
 {
+    endPainting();
     if (m_autoRedraw && !on)
         m_screen = m_persistent;
     m_autoRedraw = on;
@@ -64,6 +75,7 @@ void QtDrawingSurface::setAutoRedraw(bool on)
 
 void QtDrawingSurface::Cls()
 {
+    endPainting();
     if (m_autoRedraw)
         m_persistent.fill(m_background);
     m_screen = m_persistent;
@@ -82,8 +94,7 @@ void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
         clipSegment(QLineF(toDevice(x1, y1, ratio), toDevice(x2, y2, ratio)), bounds);
     if (!visible)
         return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& painter = painterOn(image);
     painter.setPen(QPen(toQColor(colour), 0)); // cosmetic: one device pixel
     painter.drawLine(pixelCentre(visible->p1(), ratio), pixelCentre(visible->p2(), ratio));
     m_owner.update();
@@ -97,6 +108,8 @@ void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)
     if (!(device.x() >= 0 && device.x() < image.width() && device.y() >= 0 &&
           device.y() < image.height()))
         return;
+    // Exactly the pixel that holds the point; the painter's point rule would round.
+    endPainting();
     image.setPixelColor(static_cast<int>(device.x()), static_cast<int>(device.y()),
                         toQColor(colour));
     m_owner.update();
@@ -108,12 +121,10 @@ void QtDrawingSurface::Print(std::string_view text, PrintEnd end)
     const QFont font = m_owner.font();
     const QFontMetricsF metrics(font);
     const QPointF topLeft(CurrentX() / twipsPerPixel, CurrentY() / twipsPerPixel);
-    {
-        QPainter painter(&target());
-        painter.setFont(font);
-        painter.setPen(toQColor(ForeColor()));
-        painter.drawText(topLeft + QPointF(0, metrics.ascent()), string);
-    }
+    QPainter& painter = painterOn(target());
+    painter.setFont(font);
+    painter.setPen(toQColor(ForeColor()));
+    painter.drawText(topLeft + QPointF(0, metrics.ascent()), string);
     if (end == PrintEnd::Continue) {
         setCurrentX(CurrentX() +
                     static_cast<Twips>(metrics.horizontalAdvance(string) * twipsPerPixel));

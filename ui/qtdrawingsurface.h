@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
-class QPainter;
+#include <memory>
+
 class QWidget;
 
 // The drawing operations on a QImage the size of a widget's drawing area, kept at
@@ -16,7 +18,11 @@ class QtDrawingSurface final : public DrawingSurface {
 public:
     QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background);
 
-    const QImage& shownImage() const { return m_autoRedraw ? m_persistent : m_screen; }
+    const QImage& shownImage() const
+    {
+        endPainting();
+        return m_autoRedraw ? m_persistent : m_screen;
+    }
     qreal devicePixelRatio() const { return m_persistent.devicePixelRatio(); }
     bool autoRedraw() const { return m_autoRedraw; }
     // Blank images at another device pixel ratio, for the owner to draw its content
@@ -32,6 +38,10 @@ public:
 
 private:
     QImage& target() { return m_autoRedraw ? m_persistent : m_screen; }
+    // One painter serves a run of Line, PSet and Print on the same image: a curve is a
+    // hundred segments. It ends before anything else reads or replaces the images.
+    QPainter& painterOn(QImage& image);
+    void endPainting() const { m_painter.reset(); }
 
     QWidget& m_owner;
     QSize m_logicalSize;
@@ -41,4 +51,5 @@ private:
     QImage m_persistent;
     QImage m_screen;
     bool m_autoRedraw = false;
+    mutable std::unique_ptr<QPainter> m_painter;
 };

@@ -1,0 +1,30 @@
+#include "startup.h"
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QFileInfo>
+
+#include <fontconfig/fontconfig.h>
+
+void keepFromSpawningASessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    // libdbus finds the usual systemd user bus there by itself.
+    if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime + "/bus")).exists())
+        return;
+    // An address of no known transport fails at once, where an empty one autolaunches.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+std::jthread startReadingFontConfiguration()
+{
+    // FcInit is thread-safe, and whoever comes second finds the configuration made.
+    return std::jthread([] { FcInit(); });
+}
+
+std::jthread startConnectingSessionBus()
+{
+    return std::jthread([] { QDBusConnection::sessionBus(); });
+}
