@@ -4,7 +4,8 @@
  *       starts COMMAND in its own process group and prints the milliseconds until a
  *       mapped top-level window whose name contains NAME shows colour RRGGBB at
  *       window pixel (X, Y); X = -1 waits for the window to be mapped only. Then
- *       prints the process id, leaving it running.
+ *       prints the process id, leaving it running, and the milliseconds until the
+ *       window was first seen mapped.
  *   xwait click NAME X Y X2 Y2 RRGGBB
  *       clicks at window pixel (X, Y) and prints the milliseconds until (X2, Y2)
  *       shows RRGGBB.
@@ -86,10 +87,14 @@ static int ignoreErrors(Display* d, XErrorEvent* e)
     return 0;
 }
 
+static double mappedMs = -1;
+
 static double waitFor(Display* d, const char* name, int x, int y, unsigned long rgb, double start)
 {
     for (;;) {
         Window w = findMapped(d, name);
+        if (w && mappedMs < 0)
+            mappedMs = nowMs() - start;
         if (w && (x < 0 || showsColour(d, w, x, y, rgb)))
             return nowMs() - start;
         if (nowMs() - start > 30000) {
@@ -123,7 +128,7 @@ int main(int argc, char** argv)
         }
         double ms =
             waitFor(d, argv[2], atoi(argv[3]), atoi(argv[4]), strtoul(argv[5], NULL, 16), start);
-        printf("%.1f %d\n", ms, (int)pid);
+        printf("%.1f %d %.1f\n", ms, (int)pid, mappedMs);
         return 0;
     }
     if (argc == 8 && strcmp(argv[1], "click") == 0) {
@@ -143,9 +148,17 @@ int main(int argc, char** argv)
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
         XFlush(d);
-        double ms =
-            waitFor(d, argv[2], atoi(argv[5]), atoi(argv[6]), strtoul(argv[7], NULL, 16), start);
-        printf("%.1f\n", ms);
+        /* The window is known: each poll is one XGetImage, not a walk of the tree. */
+        const int x = atoi(argv[5]), y = atoi(argv[6]);
+        const unsigned long rgb = strtoul(argv[7], NULL, 16);
+        while (!showsColour(d, w, x, y, rgb)) {
+            if (nowMs() - start > 30000) {
+                fprintf(stderr, "xwait: timed out\n");
+                return 1;
+            }
+            usleep(100);
+        }
+        printf("%.2f\n", nowMs() - start);
         return 0;
     }
     fprintf(stderr, "usage: see the comment at the top of xwait.c\n");

@@ -52,6 +52,8 @@ QPainter& QtDrawingSurface::painterOn(QImage& image)
     if (!m_painter || m_painter->device() != &image) {
         m_painter = std::make_unique<QPainter>(&image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
+        // The owner's next paint shows the whole run and ends this painter.
+        m_owner.update();
     }
     return *m_painter;
 }
@@ -97,7 +99,6 @@ void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
     QPainter& painter = painterOn(image);
     painter.setPen(QPen(toQColor(colour), 0)); // cosmetic: one device pixel
     painter.drawLine(pixelCentre(visible->p1(), ratio), pixelCentre(visible->p2(), ratio));
-    m_owner.update();
 }
 
 void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)
@@ -131,5 +132,4 @@ void QtDrawingSurface::Print(std::string_view text, PrintEnd end)
     } else {
         setCurrentPosition(0, CurrentY() + static_cast<Twips>(metrics.height() * twipsPerPixel));
     }
-    m_owner.update();
 }
