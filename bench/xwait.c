@@ -156,7 +156,7 @@ int main(int argc, char** argv)
                 fprintf(stderr, "xwait: timed out\n");
                 return 1;
             }
-            usleep(100);
+            usleep(200);
         }
         printf("%.2f\n", nowMs() - start);
         return 0;
