@@ -38,8 +38,7 @@ CurveReport report(const CircuitParameters& p, const Curve& curve)
         if (curve.points[i].placement != Placement::Placed) {
             // A finite positive value whose coordinate a float cannot hold has no
             // failure in the formulas: it is beyond what the arithmetic can place.
-            const Failure failure =
-                failureAt(p, curve.quantity, celsius).value_or(Failure{});
+            const Failure failure = failureAt(p, curve.quantity, celsius).value_or(Failure{});
             auto part = std::find_if(r.missing.begin(), r.missing.end(),
                                      [&](const MissingPart& m) { return m.failure == failure; });
             if (part == r.missing.end())

@@ -57,7 +57,10 @@ std::optional<Failure> frequencyFailure(const CircuitParameters& p, Kelvin absol
     const struct {
         double value;
         std::size_t field;
-    } signs[] = {{p.R25, field::R25}, {p.Rs, field::Rs}, {p.Rp, field::Rp}, {p.C, field::C},
+    } signs[] = {{p.R25, field::R25},
+                 {p.Rs, field::Rs},
+                 {p.Rp, field::Rp},
+                 {p.C, field::C},
                  {p.K, field::K}};
     for (const auto& s : signs)
         if (s.value < 0)

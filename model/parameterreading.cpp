@@ -85,10 +85,7 @@ std::size_t numberPrefixLength(std::string_view s)
     return i;
 }
 
-bool isDecimalNumber(std::string_view s)
-{
-    return !s.empty() && numberPrefixLength(s) == s.size();
-}
+bool isDecimalNumber(std::string_view s) { return !s.empty() && numberPrefixLength(s) == s.size(); }
 
 // A double from text that isDecimalNumber accepted.
 std::optional<double> parseDecimal(std::string_view number)
@@ -116,8 +113,8 @@ std::optional<int> prefixPowerOfTen(std::string_view& unit)
     static constexpr struct {
         std::string_view symbol;
         int powerOfTen;
-    } prefixes[] = {{"p", -12}, {"n", -9},  {"u", -6}, {"μ", -6}, {"µ", -6},
-                    {"m", -3},  {"k", 3},   {"K", 3},  {"M", 6},        {"G", 9}};
+    } prefixes[] = {{"p", -12}, {"n", -9}, {"u", -6}, {"μ", -6}, {"µ", -6},
+                    {"m", -3},  {"k", 3},  {"K", 3},  {"M", 6},  {"G", 9}};
     for (const auto& prefix : prefixes)
         if (unit.starts_with(prefix.symbol)) {
             unit.remove_prefix(prefix.symbol.size());

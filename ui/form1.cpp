@@ -117,9 +117,9 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::Picture:
         // The grid is black and grey: the chart keeps the style's light window colour
         // even when the desktop's palette is dark.
-        return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
-                                           m_controlStyle->standardPalette().color(QPalette::Window),
-                                           this);
+        return m_picture1 =
+                   new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
+                                  m_controlStyle->standardPalette().color(QPalette::Window), this);
     }
     return nullptr;
 }

@@ -54,7 +54,7 @@ private:
     QPushButton* m_command1 = nullptr;
     PictureBox* m_picture1 = nullptr;
     QStyle* m_controlStyle = nullptr; // owned as a child QObject
-    QtDrawingSurface m_form; // the window's own drawing: the axis labels
+    QtDrawingSurface m_form;          // the window's own drawing: the axis labels
     // The curves on the screen since the last Calculate, to draw them again.
     std::optional<std::array<Curve, 3>> m_shownCurves;
     MessageSink m_showMessage;

@@ -69,10 +69,7 @@ QString unitOf(CurveQuantity quantity)
     return QStringLiteral("℃");
 }
 
-QString valueText(CurveQuantity quantity, double value)
-{
-    return siValue(value, unitOf(quantity));
-}
+QString valueText(CurveQuantity quantity, double value) { return siValue(value, unitOf(quantity)); }
 
 // An edge of an axis as its labels count it: kΩ, Hz or kHz, °C.
 QString edgeText(CurveQuantity quantity, double value, bool withUnit = true)
@@ -324,7 +321,8 @@ QString siValue(double value, const QString& unit)
         const int decimals = std::max(0, 2 - exponent);
         return QString::number(value, 'f', decimals) + u' ' + unit;
     }
-    static constexpr const char16_t* prefixes[] = {u"p", u"n", u"μ", u"m", u"", u"k", u"M", u"G", u"T"};
+    static constexpr const char16_t* prefixes[] = {u"p", u"n", u"μ", u"m", u"",
+                                                   u"k", u"M", u"G", u"T"};
     // Round to three digits first, so that 999.6 becomes "1.00 k", not "1000".
     const double rounded = QString::number(value, 'g', 3).toDouble();
     const int group = static_cast<int>(std::floor(std::log10(std::fabs(rounded)) / 3));

@@ -14,11 +14,16 @@ namespace {
 constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel); }
 
 const QStringList japaneseUiFamilies{
-    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
-    QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
-    QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic"),
-    QStringLiteral("Yu Gothic UI"),     QStringLiteral("Meiryo UI"),
-    QStringLiteral("Meiryo"),           QStringLiteral("Hiragino Sans"),
+    QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("Source Han Sans JP"),
+    QStringLiteral("IPAPGothic"),
+    QStringLiteral("IPAexGothic"),
+    QStringLiteral("VL PGothic"),
+    QStringLiteral("TakaoPGothic"),
+    QStringLiteral("Yu Gothic UI"),
+    QStringLiteral("Meiryo UI"),
+    QStringLiteral("Meiryo"),
+    QStringLiteral("Hiragino Sans"),
     QStringLiteral("Hiragino Kaku Gothic ProN"),
 };
 
@@ -38,8 +43,9 @@ std::vector<Fit> fitsFor(const QStyle& style)
         const int width = pixels(c.widthTwips);
         switch (c.kind) {
         case ControlKind::TextBox:
-            fits.push_back({fromUtf8(parameterFields.at(static_cast<std::size_t>(c.index)).defaultText),
-                            qreal(width - 2 * frame - 4 - margins.left() - margins.right())});
+            fits.push_back(
+                {fromUtf8(parameterFields.at(static_cast<std::size_t>(c.index)).defaultText),
+                 qreal(width - 2 * frame - 4 - margins.left() - margins.right())});
             break;
         case ControlKind::Caption:
             if (c.captionText == CaptionText::FieldName) {
@@ -49,8 +55,8 @@ std::vector<Fit> fitsFor(const QStyle& style)
                         return f.kind == ControlKind::TextBox &&
                                static_cast<std::size_t>(f.index) == c.field;
                     });
-                fits.push_back({fieldCaption(c.field),
-                                qreal(pixels(field.leftTwips) - pixels(c.leftTwips))});
+                fits.push_back(
+                    {fieldCaption(c.field), qreal(pixels(field.leftTwips) - pixels(c.leftTwips))});
             } else if (c.captionText == CaptionText::FieldUnit) {
                 fits.push_back({fromUtf8(parameterFields.at(c.field).unit), qreal(width)});
             } else {

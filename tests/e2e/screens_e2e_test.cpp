@@ -28,8 +28,8 @@ protected:
     // Starts the tool on the left screen, presses 計算 and waits for the curves.
     std::string startAndCalculate(const std::string& scaleFactors)
     {
-        const pid_t pid = session->start({THERMISTOR_CHART_BINARY},
-                                         {"QT_SCREEN_SCALE_FACTORS=" + scaleFactors});
+        const pid_t pid =
+            session->start({THERMISTOR_CHART_BINARY}, {"QT_SCREEN_SCALE_FACTORS=" + scaleFactors});
         started.push_back(pid);
         const auto windows = session->waitForWindows(title, started.size());
         EXPECT_EQ(windows.size(), started.size());
@@ -45,9 +45,11 @@ protected:
         // floor(1015.95 / 15 × ratio) of the plot area, which starts at (46, 60) × ratio.
         const int x = static_cast<int>(46 * ratio);
         const int y = static_cast<int>(60 * ratio) + static_cast<int>(1015.95 / 15 * ratio);
-        EXPECT_TRUE(waitUntil(window, [&](const Screenshot& s) {
-            return s.at(x, y) == Screenshot::Pixel{0, 255, 0};
-        })) << "no curves at ratio " << ratio;
+        EXPECT_TRUE(waitUntil(window,
+                              [&](const Screenshot& s) {
+                                  return s.at(x, y) == Screenshot::Pixel{0, 255, 0};
+                              }))
+            << "no curves at ratio " << ratio;
         return window;
     }
 

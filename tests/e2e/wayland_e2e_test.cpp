@@ -34,7 +34,8 @@ protected:
                         "--height=480", "--socket=wayland-thermistor", "--shell=kiosk-shell.so",
                         "--idle-time=0", "--no-config", "--log=" + runtimeDir + "/weston.log"},
                        {runtime});
-        for (int i = 0; i < 100 && !std::filesystem::exists(runtimeDir + "/wayland-thermistor"); ++i)
+        for (int i = 0; i < 100 && !std::filesystem::exists(runtimeDir + "/wayland-thermistor");
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_TRUE(std::filesystem::exists(runtimeDir + "/wayland-thermistor"));
         for (int i = 0; i < 100 && output.empty(); ++i) {

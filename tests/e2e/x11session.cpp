@@ -105,8 +105,8 @@ X11Session::X11Session(const std::string& screenSize)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    m_xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screenSize + "x24",
-                    "-nolisten", "tcp", "-noreset"},
+    m_xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                    screenSize + "x24", "-nolisten", "tcp", "-noreset"},
                    {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
@@ -131,9 +131,11 @@ pid_t X11Session::start(const std::vector<std::string>& argv,
                         const std::vector<std::string>& environment)
 {
     std::vector<std::string> env(environment);
-    for (const std::string& defaults : {"DISPLAY=" + m_display, std::string("QT_QPA_PLATFORM=xcb")}) {
+    for (const std::string& defaults :
+         {"DISPLAY=" + m_display, std::string("QT_QPA_PLATFORM=xcb")}) {
         const std::string name = defaults.substr(0, defaults.find('=') + 1);
-        if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); }))
+        if (std::none_of(env.begin(), env.end(),
+                         [&](const std::string& e) { return e.starts_with(name); }))
             env.push_back(defaults);
     }
     const pid_t pid = spawn(argv, env, nullptr);

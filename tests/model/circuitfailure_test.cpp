@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 22050 / 0 Hz
         Case{"N=0", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 0.0; }, 50, fine, fine,
              Failure{FrequencyStepInfinite, bit(field::N)}},
-        Case{"N<0", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / -2048; }, 50, fine,
-             fine, Failure{FrequencyStepNegative, bit(field::N)}},
+        Case{"N<0", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / -2048; }, 50, fine, fine,
+             Failure{FrequencyStepNegative, bit(field::N)}},
         // 1 / (K × C × Reff) with C or K zero is infinite
         Case{"C=0", [](CircuitParameters& p) { p.C = 0; }, 50, fine,
              Failure{FrequencyInfinite, bit(field::C)}, Failure{FrequencyInfinite, bit(field::C)}},
@@ -66,15 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
              Failure{BNegative, bit(field::B)}},
         // R + Rs < 0: a negative frequency, which falls as T rises
         Case{"R25<0", [](CircuitParameters& p) { p.R25 = -47000; }, 50,
-             Failure{R25NotPositive, bit(field::R25)},
-             Failure{NegativeParameter, bit(field::R25)},
+             Failure{R25NotPositive, bit(field::R25)}, Failure{NegativeParameter, bit(field::R25)},
              Failure{NegativeParameter, bit(field::R25)}},
         Case{"R25=0", [](CircuitParameters& p) { p.R25 = 0; }, 50,
-             Failure{R25NotPositive, bit(field::R25)}, fine,
-             Failure{FrequencyConstant, 0}},
+             Failure{R25NotPositive, bit(field::R25)}, fine, Failure{FrequencyConstant, 0}},
         Case{"K<0", [](CircuitParameters& p) { p.K = -1.3; }, 50, fine,
-             Failure{NegativeParameter, bit(field::K)},
-             Failure{NegativeParameter, bit(field::K)}},
+             Failure{NegativeParameter, bit(field::K)}, Failure{NegativeParameter, bit(field::K)}},
         // R + Rs < 0: the frequency is negative but rises towards 0 as R falls, so
         // the resolution is positive
         Case{"Rs<-R", [](CircuitParameters& p) { p.Rs = -1e6; }, 50, fine,

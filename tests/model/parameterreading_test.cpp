@@ -137,9 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{0, "１０ｋ", UnitAfterNumber, "10"},
         // Another prefix: the same amount in the field's unit (1 MΩ = 1000 kΩ,
         // 4.7 nF = 0.0047 μF, 1000000 Ω = 1000 kΩ, 2 k = 2000).
-        Diagnosis{4, "1MΩ", UnitAfterNumber, "1000"}, Diagnosis{2, "4.7n", UnitAfterNumber, "0.0047"},
+        Diagnosis{4, "1MΩ", UnitAfterNumber, "1000"},
+        Diagnosis{2, "4.7n", UnitAfterNumber, "0.0047"},
         Diagnosis{4, "1000000Ω", UnitAfterNumber, "1000"},
-        Diagnosis{3, "1.5 kohm", UnitAfterNumber, "1.5"}, Diagnosis{5, "2k", UnitAfterNumber, "2000"},
+        Diagnosis{3, "1.5 kohm", UnitAfterNumber, "1.5"},
+        Diagnosis{5, "2k", UnitAfterNumber, "2000"},
         // A word behind the number that is no unit of the field: the number as typed.
         Diagnosis{6, "1.3x", UnitAfterNumber, "1.3"},
         // Anything else suggests the default.

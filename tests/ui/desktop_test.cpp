@@ -56,8 +56,8 @@ QPalette darkPalette()
 QPalette highContrastPalette()
 {
     QPalette p(Qt::black, Qt::black);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                      QPalette::BrightText})
+    for (auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
         p.setColor(role, Qt::white);
     p.setColor(QPalette::Base, Qt::black);
     return p;
@@ -92,9 +92,9 @@ TEST_P(Palettes, KeepCaptionsAndGridLegibleOnTheWindowsOwnColours)
     EXPECT_GE(contrast(p.pixelColor(5, 160), p.pixelColor(5, 100)), 7.0);
     // Text boxes follow the desktop, legibly.
     const QLineEdit* field = form.Text1(0);
-    EXPECT_GE(contrast(field->palette().color(QPalette::Text),
-                       field->palette().color(QPalette::Base)),
-              7.0);
+    EXPECT_GE(
+        contrast(field->palette().color(QPalette::Text), field->palette().color(QPalette::Base)),
+        7.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DarkAndHighContrast, Palettes, testing::Values("dark", "highContrast"));

@@ -285,7 +285,8 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     form.Text1(1)->setText("");
     calculate();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], QStringLiteral("B（K）が空欄です。数値を入力してください（例: 3610）。"));
+    EXPECT_EQ(messages[1],
+              QStringLiteral("B（K）が空欄です。数値を入力してください（例: 3610）。"));
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(1));
 }
 
@@ -312,9 +313,9 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     EXPECT_EQ(form.Picture1()->accessibleName(), QStringLiteral("グラフ"));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none);
     calculate();
-    const QString summary =
-        QStringLiteral("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
-                       "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）");
+    const QString summary = QStringLiteral(
+        "抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
+        "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）");
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
     EXPECT_EQ(form.Picture1()->toolTip(), summary);
     form.Text1(2)->setText("x");

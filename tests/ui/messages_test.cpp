@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{5, "2k",
                   "N の「2k」は数値として読み取れません。単位や接頭語は付けずに数値だけを入力し"
                   "てください（例: 2000）。"},
-        FieldCase{1, "abc",
-                  "B（K）の「abc」は数値として読み取れません。数値を入力してください（例: 3610）。"},
+        FieldCase{
+            1, "abc",
+            "B（K）の「abc」は数値として読み取れません。数値を入力してください（例: 3610）。"},
         FieldCase{5, "0123456789abcdefghij0123456789abcdefghij",
                   "N の「0123456789abcdefghij0123456789…」は数値として読み取れません。数値を入力"
                   "してください（例: 2048）。"}));
@@ -130,8 +131,7 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
 {
     CircuitParameters p = defaultParameters();
     p.B = 1e7;
-    const QStringList lines =
-        curveFindingsMessage(reportCurves(p, computeCurves(p))).split(u'\n');
+    const QStringList lines = curveFindingsMessage(reportCurves(p, computeCurves(p))).split(u'\n');
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], QStringLiteral("グラフに描けない曲線があります。"));
     EXPECT_EQ(lines[1], QStringLiteral("・抵抗値（0〜18 ℃）: B または R25 が大きすぎて、抵抗値の指"
@@ -172,9 +172,9 @@ TEST(SiValue, RoundsToThreeDigitsBeforeChoosingThePrefix)
         double value;
         const char* unit;
         const char* text;
-    } cases[] = {{142000, "Ω", "142 kΩ"},    {47000, "Ω", "47.0 kΩ"},  {999.6, "Ω", "1.00 kΩ"},
-                 {4.7e-9, "F", "4.70 nF"},    {1, "Hz", "1.00 Hz"},     {0.09996, "℃", "0.100 ℃"},
-                 {0.0343, "℃", "0.0343 ℃"},  {854.2, "℃", "854 ℃"},    {1e-7, "℃", "1e-07 ℃"},
+    } cases[] = {{142000, "Ω", "142 kΩ"},   {47000, "Ω", "47.0 kΩ"}, {999.6, "Ω", "1.00 kΩ"},
+                 {4.7e-9, "F", "4.70 nF"},  {1, "Hz", "1.00 Hz"},    {0.09996, "℃", "0.100 ℃"},
+                 {0.0343, "℃", "0.0343 ℃"}, {854.2, "℃", "854 ℃"},   {1e-7, "℃", "1e-07 ℃"},
                  {-0.5, "Hz", "-500 mHz"}};
     for (const auto& c : cases)
         EXPECT_EQ(siValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
