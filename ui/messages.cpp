@@ -43,31 +43,26 @@ QString fieldList(std::uint8_t fields)
     return names.join(QStringLiteral("、")) + QStringLiteral(" と ") + last;
 }
 
-QString curveName(CurveQuantity quantity)
+struct QuantityText {
+    const char16_t* name;
+    const char16_t* unit; // of its values, before an SI prefix
+};
+
+QuantityText textOf(CurveQuantity quantity)
 {
     switch (quantity) {
     case CurveQuantity::Resistance:
-        return QStringLiteral("抵抗値");
+        return {u"抵抗値", u"Ω"};
     case CurveQuantity::Frequency:
-        return QStringLiteral("発振周波数");
+        return {u"発振周波数", u"Hz"};
     case CurveQuantity::Resolution:
         break;
     }
-    return QStringLiteral("温度分解能");
+    return {u"温度分解能", u"℃"};
 }
 
-QString unitOf(CurveQuantity quantity)
-{
-    switch (quantity) {
-    case CurveQuantity::Resistance:
-        return QStringLiteral("Ω");
-    case CurveQuantity::Frequency:
-        return QStringLiteral("Hz");
-    case CurveQuantity::Resolution:
-        break;
-    }
-    return QStringLiteral("℃");
-}
+QString curveName(CurveQuantity quantity) { return QString::fromUtf16(textOf(quantity).name); }
+QString unitOf(CurveQuantity quantity) { return QString::fromUtf16(textOf(quantity).unit); }
 
 QString valueText(CurveQuantity quantity, double value) { return siValue(value, unitOf(quantity)); }
 

@@ -15,10 +15,8 @@ class TwoScreens : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (const auto tool = X11Session::missingTool())
+        if (const auto tool = X11Session::missingTool({"xrandr"}))
             GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
-        if (std::system("command -v xrandr >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xrandr is not installed (scripts/install-deps test)";
         session = std::make_unique<X11Session>("2560x1024");
         session->run("xrandr --setmonitor LEFT 1280/338x1024/270+0+0 screen");
         session->run("xrandr --setmonitor RIGHT 1280/338x1024/270+1280+0 none");

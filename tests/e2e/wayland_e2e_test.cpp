@@ -21,10 +21,8 @@ class OnWeston : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (const auto tool = X11Session::missingTool())
+        if (const auto tool = X11Session::missingTool({"weston"}))
             GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
-        if (std::system("command -v weston >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "weston is not installed (scripts/install-deps test)";
         session = std::make_unique<X11Session>("800x600");
         char pattern[] = "/tmp/thermistor-weston-XXXXXX";
         ASSERT_TRUE(mkdtemp(pattern));

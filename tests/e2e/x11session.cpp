@@ -86,11 +86,13 @@ Screenshot::Pixel Screenshot::at(int x, int y) const
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-std::optional<std::string> X11Session::missingTool()
+std::optional<std::string> X11Session::missingTool(const std::vector<std::string>& alsoNeeded)
 {
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-        if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0)
-            return std::string(tool);
+    std::vector<std::string> tools{"Xvfb", "xdotool", "import"};
+    tools.insert(tools.end(), alsoNeeded.begin(), alsoNeeded.end());
+    for (const std::string& tool : tools)
+        if (std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) != 0)
+            return tool;
     return std::nullopt;
 }
 

@@ -24,8 +24,9 @@ struct Screenshot {
 // session goes.
 class X11Session {
 public:
-    // Empty when a tool the session needs is not installed.
-    static std::optional<std::string> missingTool();
+    // The first tool that the session, or the test beside it, needs and is not
+    // installed; empty when all are.
+    static std::optional<std::string> missingTool(const std::vector<std::string>& alsoNeeded = {});
 
     explicit X11Session(const std::string& screenSize = "640x480");
     ~X11Session();
