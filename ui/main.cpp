@@ -7,19 +7,15 @@
 int main(int argc, char* argv[])
 {
     keepFromSpawningASessionBus();
-    std::jthread fontConfiguration = startReadingFontConfiguration();
     // The window fixes its own colours, font and style, and has no file dialogs: the
     // desktop's settings change nothing in it, and GNOME's gtk3 theme costs as much
     // time to load as the rest of the start-up.
     QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
-    std::jthread sessionBus = startConnectingSessionBus();
-    fontConfiguration.join();
     installJapaneseQtTranslation(app);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("thermistor-chart"));
     Form1 form;
-    sessionBus.join();
     form.Load();
     form.show();
     return QApplication::exec();

@@ -1,10 +1,7 @@
 #include "startup.h"
 
 #include <QByteArray>
-#include <QDBusConnection>
 #include <QFileInfo>
-
-#include <fontconfig/fontconfig.h>
 
 void keepFromSpawningASessionBus()
 {
@@ -16,15 +13,4 @@ void keepFromSpawningASessionBus()
         return;
     // An address of no known transport fails at once, where an empty one autolaunches.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-std::jthread startReadingFontConfiguration()
-{
-    // FcInit is thread-safe, and whoever comes second finds the configuration made.
-    return std::jthread([] { FcInit(); });
-}
-
-std::jthread startConnectingSessionBus()
-{
-    return std::jthread([] { QDBusConnection::sessionBus(); });
 }
