@@ -20,6 +20,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/select.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -89,20 +90,45 @@ static int ignoreErrors(Display* d, XErrorEvent* e)
 
 static double mappedMs = -1;
 
+static void timeoutAfter30s(double start)
+{
+    if (nowMs() - start > 30000) {
+        fprintf(stderr, "xwait: timed out\n");
+        exit(1);
+    }
+}
+
+/* Until the window is mapped the X server says when something maps (the root's
+ * SubstructureNotify, selected before the launch), so that no polling queues
+ * requests ahead of the launched client's own. Then one XGetImage a millisecond
+ * on that window alone. */
 static double waitFor(Display* d, const char* name, int x, int y, unsigned long rgb, double start)
 {
-    for (;;) {
-        Window w = findMapped(d, name);
-        if (w && mappedMs < 0)
-            mappedMs = nowMs() - start;
-        if (w && (x < 0 || showsColour(d, w, x, y, rgb)))
-            return nowMs() - start;
-        if (nowMs() - start > 30000) {
-            fprintf(stderr, "xwait: timed out\n");
-            exit(1);
+    Window w = findMapped(d, name);
+    while (!w) {
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(d), &fds);
+        struct timeval tenMs = {0, 10000};
+        if (!XPending(d))
+            select(ConnectionNumber(d) + 1, &fds, NULL, NULL, &tenMs);
+        int mapped = 0;
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            mapped |= e.type == MapNotify || e.type == PropertyNotify;
         }
-        usleep(500);
+        if (mapped)
+            w = findMapped(d, name);
+        timeoutAfter30s(start);
     }
+    if (mappedMs < 0)
+        mappedMs = nowMs() - start;
+    while (x >= 0 && !showsColour(d, w, x, y, rgb)) {
+        timeoutAfter30s(start);
+        usleep(1000);
+    }
+    return nowMs() - start;
 }
 
 int main(int argc, char** argv)
@@ -114,6 +140,8 @@ int main(int argc, char** argv)
     }
     XSetErrorHandler(ignoreErrors);
     if (argc >= 8 && strcmp(argv[1], "launch") == 0 && strcmp(argv[6], "--") == 0) {
+        XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+        XSync(d, False);
         const double start = nowMs();
         pid_t pid = fork();
         if (pid == 0) {
