@@ -91,7 +91,13 @@ Form1::Form1()
     describeChart(noCurvesSummary());
 
     m_showMessage = [this](const QString& message) {
-        QMessageBox::warning(this, windowTitle(), message);
+        QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+        // A window of its own does not inherit the form's font: the same Japanese
+        // family, at the desktop's size, keeps kana and Latin letters of one design.
+        QFont font = box.font();
+        font.setFamilies(this->font().families());
+        box.setFont(font);
+        box.exec();
     };
 }
 
@@ -158,7 +164,8 @@ void Form1::Command1_Click()
 
 void Form1::describeChart(const QString& summary)
 {
-    m_picture1->setToolTip(summary);
+    // One curve a line: the whole summary on one line runs off a laptop's screen.
+    m_picture1->setToolTip(QString(summary).replace(u'／', u'\n'));
     m_picture1->setAccessibleDescription(summary);
 }
 

@@ -317,7 +317,7 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
         "抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
         "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）");
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
-    EXPECT_EQ(form.Picture1()->toolTip(), summary);
+    EXPECT_EQ(form.Picture1()->toolTip(), QString(summary).replace(u'／', u'\n'));
     form.Text1(2)->setText("x");
     calculate();
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none) << "a failed Calculate shows none";
