@@ -4,8 +4,9 @@
  *       starts COMMAND in its own process group and prints the milliseconds until a
  *       mapped top-level window whose name contains NAME shows colour RRGGBB at
  *       window pixel (X, Y); X = -1 waits for the window to be mapped only. Then
- *       prints the process id, leaving it running, and the milliseconds until the
- *       window was first seen mapped.
+ *       prints the process id, leaving it running, the milliseconds until the
+ *       window was first seen mapped, and the processor milliseconds the process's
+ *       threads had used by then (a figure far steadier than the wall clock).
  *   xwait click NAME X Y X2 Y2 RRGGBB
  *       clicks at window pixel (X, Y) and prints the milliseconds until (X2, Y2)
  *       shows RRGGBB.
@@ -15,6 +16,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -90,6 +92,33 @@ static int ignoreErrors(Display* d, XErrorEvent* e)
 
 static double mappedMs = -1;
 
+/* Processor time of all threads of a process, from the scheduler's nanoseconds. */
+static double cpuMs(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double ns = 0;
+    struct dirent* t;
+    while ((t = readdir(tasks))) {
+        if (t->d_name[0] == '.')
+            continue;
+        char stat[300];
+        snprintf(stat, sizeof stat, "/proc/%d/task/%s/schedstat", (int)pid, t->d_name);
+        FILE* f = fopen(stat, "r");
+        unsigned long long onCpu = 0;
+        if (f) {
+            if (fscanf(f, "%llu", &onCpu) == 1)
+                ns += (double)onCpu;
+            fclose(f);
+        }
+    }
+    closedir(tasks);
+    return ns / 1e6;
+}
+
 static void timeoutAfter30s(double start)
 {
     if (nowMs() - start > 30000) {
@@ -156,7 +185,7 @@ int main(int argc, char** argv)
         }
         double ms =
             waitFor(d, argv[2], atoi(argv[3]), atoi(argv[4]), strtoul(argv[5], NULL, 16), start);
-        printf("%.1f %d %.1f\n", ms, (int)pid, mappedMs);
+        printf("%.1f %d %.1f %.1f\n", ms, (int)pid, mappedMs, cpuMs(pid));
         return 0;
     }
     if (argc == 8 && strcmp(argv[1], "click") == 0) {
