@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel); }
-
 QRect pixelRect(const ControlLayout& c)
 {
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twips.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -23,6 +25,9 @@ struct ControlLayout {
     CaptionText captionText = CaptionText::Own;
     std::size_t field = 0; // for a field's caption
 };
+
+// The layout's twips in logical pixels; every position in the table is a whole pixel.
+inline constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel); }
 
 inline constexpr int form1WidthTwips = 4710;
 inline constexpr int form1HeightTwips = 4980;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int pixels(int twips) { return twips / static_cast<int>(twipsPerPixel); }
-
 const QStringList japaneseUiFamilies{
     QStringLiteral("Noto Sans CJK JP"),
     QStringLiteral("Source Han Sans JP"),
