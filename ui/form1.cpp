@@ -26,19 +26,6 @@ QRect pixelRect(const ControlLayout& c)
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
 }
 
-QString captionOf(const ControlLayout& c)
-{
-    switch (c.captionText) {
-    case CaptionText::FieldName:
-        return fieldCaption(c.field);
-    case CaptionText::FieldUnit:
-        return fromUtf8(parameterFields.at(c.field).unit);
-    case CaptionText::Own:
-        break;
-    }
-    return fromUtf8(c.caption);
-}
-
 const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::lightCyan.b);
 const QColor black(palette::black.r, palette::black.g, palette::black.b);
 
@@ -109,12 +96,12 @@ QWidget* Form1::createControl(const ControlLayout& c)
         return m_text1.at(index) = edit;
     }
     case ControlKind::Caption: {
-        auto* label = new QLabel(captionOf(c), this);
+        auto* label = new QLabel(controlCaption(c), this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return (c.name == "Label1" ? m_label1.at(index) : m_label2.at(index)) = label;
     }
     case ControlKind::Button:
-        m_command1 = new QPushButton(fromUtf8(c.caption), this);
+        m_command1 = new QPushButton(controlCaption(c), this);
         m_command1->setAutoDefault(false);
         connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
         return m_command1;

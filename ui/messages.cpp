@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "form1layout.h"
 #include "parameterfields.h"
 #include "utf8text.h"
 
@@ -196,6 +197,19 @@ QString beyondEdge(CurveQuantity quantity, bool above)
 } // namespace
 
 QString fieldCaption(std::size_t field) { return fieldName(field) + u'='; }
+
+QString controlCaption(const ControlLayout& c)
+{
+    switch (c.captionText) {
+    case CaptionText::FieldName:
+        return fieldCaption(c.field);
+    case CaptionText::FieldUnit:
+        return fromUtf8(fieldAt(c.field).unit);
+    case CaptionText::Own:
+        break;
+    }
+    return fromUtf8(c.caption);
+}
 
 QString fieldLabel(std::size_t field)
 {

@@ -12,6 +12,10 @@
 // Every text the window shows or tells about a field, a curve or the chart, made
 // from the field table and the figures of the chart layer.
 
+struct ControlLayout;
+
+// What a caption or the button shows: its own text, or a field's name or unit.
+QString controlCaption(const ControlLayout& control);
 // "R25=": the caption left of a field.
 QString fieldCaption(std::size_t field);
 // "R25（kΩ）", or "N" for a field without a unit.

@@ -54,15 +54,13 @@ std::vector<Fit> fitsFor(const QStyle& style)
                                static_cast<std::size_t>(f.index) == c.field;
                     });
                 fits.push_back(
-                    {fieldCaption(c.field), qreal(pixels(field.leftTwips) - pixels(c.leftTwips))});
-            } else if (c.captionText == CaptionText::FieldUnit) {
-                fits.push_back({fromUtf8(parameterFields.at(c.field).unit), qreal(width)});
+                    {controlCaption(c), qreal(pixels(field.leftTwips) - pixels(c.leftTwips))});
             } else {
-                fits.push_back({fromUtf8(c.caption), qreal(width)});
+                fits.push_back({controlCaption(c), qreal(width)});
             }
             break;
         case ControlKind::Button:
-            fits.push_back({fromUtf8(c.caption), qreal(width - 2 * frame)});
+            fits.push_back({controlCaption(c), qreal(width - 2 * frame)});
             break;
         case ControlKind::Picture:
             break;
