@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFileInfo>
 
+#include <fontconfig/fontconfig.h>
+
 void keepFromSpawningASessionBus()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -13,4 +15,11 @@ void keepFromSpawningASessionBus()
         return;
     // An address of no known transport fails at once, where an empty one autolaunches.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+std::jthread startLoadingFontConfiguration()
+{
+    // The same call that Qt's font database makes first; it keeps the result as the
+    // process's current configuration, FONTCONFIG_FILE and the user's files included.
+    return std::jthread([] { FcInit(); });
 }

@@ -1,3 +1,5 @@
+#include "startup.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@ int main(int argc, char* argv[])
     qputenv("QT_SCALE_FACTOR", UI_TEST_SCALE_FACTOR);
 #endif
     testing::InitGoogleTest(&argc, argv);
+    // As the tool starts, so that the font tests see the configuration read this way.
+    std::jthread fontConfiguration = startLoadingFontConfiguration();
     QApplication app(argc, argv);
+    fontConfiguration.join();
     return RUN_ALL_TESTS();
 }
