@@ -7,9 +7,11 @@
  *       prints the process id, leaving it running, the milliseconds until the
  *       window was first seen mapped, and the processor milliseconds the process's
  *       threads had used by then (a figure far steadier than the wall clock).
- *   xwait click NAME X Y X2 Y2 RRGGBB
+ *   xwait click NAME X Y X2 Y2 RRGGBB [HOLD]
  *       clicks at window pixel (X, Y) and prints the milliseconds until (X2, Y2)
- *       shows RRGGBB.
+ *       shows RRGGBB. Press and release go in one go, timed from the press; with HOLD,
+ *       the button is held HOLD milliseconds, as a hand holds it, and the time runs
+ *       from the release, when a button acts.
  */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -188,7 +190,7 @@ int main(int argc, char** argv)
         printf("%.1f %d %.1f %.1f\n", ms, (int)pid, mappedMs, cpuMs(pid));
         return 0;
     }
-    if (argc == 8 && strcmp(argv[1], "click") == 0) {
+    if ((argc == 8 || argc == 9) && strcmp(argv[1], "click") == 0) {
         Window w = findMapped(d, argv[2]);
         if (!w) {
             fprintf(stderr, "xwait: no window\n");
@@ -201,8 +203,13 @@ int main(int argc, char** argv)
         XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
         XSync(d, False);
         usleep(50000);
-        const double start = nowMs();
+        double start = nowMs();
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        if (argc == 9) {
+            XSync(d, False);
+            usleep((useconds_t)(atof(argv[8]) * 1000));
+            start = nowMs();
+        }
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
         XFlush(d);
         /* The window is known: each poll is one XGetImage, not a walk of the tree. */
