@@ -7,6 +7,8 @@
  *       prints the process id, leaving it running, the milliseconds until the
  *       window was first seen mapped, and the processor milliseconds the process's
  *       threads had used by then (a figure far steadier than the wall clock).
+ *       COMMAND finds the launch, in nanoseconds of CLOCK_MONOTONIC, in
+ *       XWAIT_LAUNCH_NS.
  *   xwait click NAME X Y X2 Y2 RRGGBB [HOLD]
  *       clicks at window pixel (X, Y) and prints the milliseconds until (X2, Y2)
  *       shows RRGGBB. Press and release go in one go, timed from the press; with HOLD,
@@ -182,6 +184,10 @@ int main(int argc, char** argv)
             int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
+            /* The launch on the clock that bench/phases.c reads. */
+            char launchNs[32];
+            snprintf(launchNs, sizeof launchNs, "%.0f", start * 1e6);
+            setenv("XWAIT_LAUNCH_NS", launchNs, 1);
             execvp(argv[7], argv + 7);
             _exit(127);
         }
