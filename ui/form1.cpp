@@ -11,6 +11,7 @@
 #include "utf8text.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -49,6 +50,11 @@ Form1::Form1()
     resize(pixels(form1WidthTwips), pixels(form1HeightTwips));
     move(pixels(form1LeftTwips), pixels(form1TopTwips));
 
+    // A line edit lays out its text once in the application's font before it takes
+    // the window's: while the controls are made, that is the window's font too, and
+    // no second font is loaded for it.
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(font());
     QWidget* previousInFocusChain = nullptr;
     for (const ControlLayout& c : form1Controls) {
         QWidget* control = createControl(c);
@@ -63,6 +69,7 @@ Form1::Form1()
             previousInFocusChain = control;
         }
     }
+    QGuiApplication::setFont(applicationFont);
     for (const ControlLayout& c : form1Controls)
         if (c.captionText == CaptionText::FieldName)
             m_label1.at(static_cast<std::size_t>(c.index))->setBuddy(m_text1.at(c.field));
