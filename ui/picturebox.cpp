@@ -13,8 +13,6 @@ PictureBox::PictureBox(QSize outerSize, int borderPixels, QColor background, QWi
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(borderPixels);
     setFocusPolicy(Qt::StrongFocus);
-    // The image and the border cover every pixel: the window need not paint beneath.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(outerSize);
 }
 
