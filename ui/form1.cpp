@@ -147,6 +147,8 @@ void Form1::Command1_Click()
     }
     const auto curves = computeCurves(*reading.parameters);
     drawCurves(picture, curves);
+    // On the screen now, not after the report below and a turn of the event loop.
+    m_picture1->repaint();
     m_shownCurves = curves;
     const auto reports = reportCurves(*reading.parameters, curves);
     describeChart(chartSummary(curves, reports));
