@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -322,6 +323,18 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     calculate();
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none) << "a failed Calculate shows none";
     EXPECT_EQ(form.Picture1()->toolTip(), none);
+}
+
+// The window lends its font to the application only while it makes its controls: a
+// message box, a window of its own, keeps the default size.
+TEST(WindowFont, MakingTheWindowLeavesTheApplicationFontAsItWas)
+{
+    const QFont before = QGuiApplication::font();
+    Form1 form;
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_NE(form.font(), before);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(form.Text1(i)->font(), form.font()) << i;
 }
 
 TEST(QtTexts, AFieldsContextMenuIsInJapanese)
