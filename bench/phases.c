@@ -111,8 +111,7 @@ void _ZN7QWidget4showEv(void* self)
 void _ZN8QPainter9drawImageERK7QPointFRK6QImage(void* self, const void* point, const void* image)
 {
     static int seen;
-    void (*f)(void*, const void*, const void*) =
-        real("_ZN8QPainter9drawImageERK7QPointFRK6QImage");
+    void (*f)(void*, const void*, const void*) = real("_ZN8QPainter9drawImageERK7QPointFRK6QImage");
     if (!seen++)
         note("firstPaint");
     f(self, point, image);
