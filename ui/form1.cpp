@@ -1,24 +1,26 @@
 #include "form1.h"
 
+#include "captions.h"
 #include "chartbackground.h"
+#include "chartsummary.h"
 #include "curvedrawing.h"
-#include "form1layout.h"
-#include "messages.h"
+#include "curvemessages.h"
+#include "fieldmessages.h"
 #include "parameterreading.h"
 #include "picturebox.h"
 #include "qtdrawingsurface.h"
-#include "toolfont.h"
+#include "rgbcolor.h"
 #include "utf8text.h"
+#include "warningbox.h"
+#include "windowfont.h"
+#include "windowlook.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace {
 
@@ -27,29 +29,46 @@ QRect pixelRect(const ControlLayout& c)
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
 }
 
-const QColor lightCyan(palette::lightCyan.r, palette::lightCyan.g, palette::lightCyan.b);
-const QColor black(palette::black.r, palette::black.g, palette::black.b);
+QLabel* createCaption(const ControlLayout& c, QWidget* parent)
+{
+    auto* label = new QLabel(controlCaption(c), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QString objectNameOf(const ControlLayout& c)
+{
+    return c.index < 0 ? fromUtf8(c.name)
+                       : QStringLiteral("%1(%2)").arg(fromUtf8(c.name)).arg(c.index);
+}
 
 } // namespace
 
 Form1::Form1()
-    : m_form(*this, QSize(pixels(form1WidthTwips), pixels(form1HeightTwips)), lightCyan)
+    : m_form(*this, QSize(pixels(form1WidthTwips), pixels(form1HeightTwips)),
+             toQColor(palette::lightCyan))
 {
     setWindowTitle(fromUtf8(form1Caption));
-    // The layout's pixel sizes are Fusion's: other styles pad text boxes until their
-    // numbers no longer fit. The palette stays the desktop's.
-    m_controlStyle = QStyleFactory::create(QStringLiteral("Fusion"));
-    m_controlStyle->setParent(this);
-    setFont(toolFont(*m_controlStyle));
-    // The window's own colours: black text on light cyan, whatever the palette says.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, lightCyan);
-    colours.setColor(QPalette::WindowText, black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    m_controlStyle = createControlStyle(*this);
+    setFont(windowFont(*m_controlStyle));
+    fixWindowColours(*this);
+    placeWindow();
+    createControls();
+    linkCaptionsToFields();
+    nameForScreenReaders();
+    m_text1[0]->setFocus();
+    describeChart(noCurvesSummary());
+    m_showMessage = [this](const QString& message) { showWarning(*this, message); };
+}
+
+void Form1::placeWindow()
+{
     resize(pixels(form1WidthTwips), pixels(form1HeightTwips));
     move(pixels(form1LeftTwips), pixels(form1TopTwips));
+}
 
+void Form1::createControls()
+{
     // A line edit lays out its text once in the application's font before it takes
     // the window's: while the controls are made, that is the window's font too, and
     // no second font is loaded for it.
@@ -58,9 +77,7 @@ Form1::Form1()
     QWidget* previousInFocusChain = nullptr;
     for (const ControlLayout& c : form1Controls) {
         QWidget* control = createControl(c);
-        control->setObjectName(c.index < 0
-                                   ? fromUtf8(c.name)
-                                   : QStringLiteral("%1(%2)").arg(fromUtf8(c.name)).arg(c.index));
+        control->setObjectName(objectNameOf(c));
         control->setStyle(m_controlStyle);
         control->setGeometry(pixelRect(c));
         if (control->focusPolicy() != Qt::NoFocus) {
@@ -70,27 +87,9 @@ Form1::Form1()
         }
     }
     QGuiApplication::setFont(applicationFont);
-    for (const ControlLayout& c : form1Controls)
-        if (c.captionText == CaptionText::FieldName)
-            m_label1.at(static_cast<std::size_t>(c.index))->setBuddy(m_text1.at(c.field));
-    for (std::size_t i = 0; i < m_text1.size(); ++i) {
-        m_text1[i]->setAccessibleName(fieldAccessibleName(i));
-        // Wide captions reach under the text box to their right; the box stays readable.
-        m_text1[i]->raise();
-    }
-    m_text1[0]->setFocus();
-    m_picture1->setAccessibleName(QStringLiteral("グラフ"));
-    describeChart(noCurvesSummary());
-
-    m_showMessage = [this](const QString& message) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-        // A window of its own does not inherit the form's font: the same Japanese
-        // family, at the desktop's size, keeps kana and Latin letters of one design.
-        QFont font = box.font();
-        font.setFamilies(this->font().families());
-        box.setFont(font);
-        box.exec();
-    };
+    // Wide captions reach under the text box to their right; the box stays readable.
+    for (QLineEdit* field : m_text1)
+        field->raise();
 }
 
 QWidget* Form1::createControl(const ControlLayout& c)
@@ -102,24 +101,35 @@ QWidget* Form1::createControl(const ControlLayout& c)
         edit->setTextMargins(fieldTextMargins());
         return m_text1.at(index) = edit;
     }
-    case ControlKind::Caption: {
-        auto* label = new QLabel(controlCaption(c), this);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return (c.name == "Label1" ? m_label1.at(index) : m_label2.at(index)) = label;
-    }
+    case ControlKind::FieldCaption:
+        return m_label1.at(index) = createCaption(c, this);
+    case ControlKind::AxisCaption:
+        return m_label2.at(index) = createCaption(c, this);
     case ControlKind::Button:
         m_command1 = new QPushButton(controlCaption(c), this);
         m_command1->setAutoDefault(false);
         connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
         return m_command1;
     case ControlKind::Picture:
-        // The grid is black and grey: the chart keeps the style's light window colour
-        // even when the desktop's palette is dark.
-        return m_picture1 =
-                   new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
-                                  m_controlStyle->standardPalette().color(QPalette::Window), this);
+        return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
+                                           chartBackground(*m_controlStyle), this);
     }
     return nullptr;
+}
+
+// A name caption is its field's buddy; a unit caption is no one's.
+void Form1::linkCaptionsToFields()
+{
+    for (const ControlLayout& c : form1Controls)
+        if (c.captionText == CaptionText::FieldName)
+            m_label1.at(static_cast<std::size_t>(c.index))->setBuddy(m_text1.at(c.field));
+}
+
+void Form1::nameForScreenReaders()
+{
+    for (std::size_t i = 0; i < m_text1.size(); ++i)
+        m_text1[i]->setAccessibleName(fieldAccessibleName(i));
+    m_picture1->setAccessibleName(chartAccessibleName());
 }
 
 void Form1::Load()
@@ -179,8 +189,9 @@ void Form1::reportUnreadableField(const FieldError& error)
     field->selectAll();
 }
 
-// Moved to a screen of another scale, the window draws its content again at the new
-// ratio: the same background, and the curves of the last Calculate.
+// Moved to a screen of another scale, or given another scale where it is, the window
+// draws its content again at the new ratio before it paints: the same background,
+// and the curves of the last Calculate.
 void Form1::followDevicePixelRatio()
 {
     const qreal ratio = devicePixelRatioF();
@@ -200,17 +211,9 @@ void Form1::followDevicePixelRatio()
         drawCurves(picture, *m_shownCurves);
 }
 
-bool Form1::event(QEvent* event)
-{
-    // A window that moves to another screen hears of it before its next paint.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        followDevicePixelRatio();
-    return QWidget::event(event);
-}
-
 void Form1::paintEvent(QPaintEvent*)
 {
-    followDevicePixelRatio(); // also when the ratio changed on the same screen
+    followDevicePixelRatio();
 
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_form.shownImage());

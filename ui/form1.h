@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve.h"
+#include "form1layout.h"
 #include "parameterreading.h"
 #include "qtdrawingsurface.h"
 
@@ -15,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStyle;
-struct ControlLayout;
 
 // The tool's only window: seven parameter fields, the Calculate button and the chart.
 class Form1 final : public QWidget {
@@ -30,27 +30,30 @@ public:
 
     QLineEdit* Text1(int index) const { return m_text1.at(static_cast<std::size_t>(index)); }
     QLabel* Label1(int index) const { return m_label1.at(static_cast<std::size_t>(index)); }
-    QLabel* Label2(int index) const { return m_label2.at(static_cast<std::size_t>(index)); }
     QPushButton* Command1() const { return m_command1; }
     PictureBox* Picture1() const { return m_picture1; }
 
     void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void placeWindow();
+    void createControls();
     QWidget* createControl(const ControlLayout& layout);
+    void linkCaptionsToFields();
+    void nameForScreenReaders();
+
     void Command1_Click();
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
     void describeChart(const QString& summary);
     void followDevicePixelRatio();
 
-    std::array<QLineEdit*, 7> m_text1{};
-    std::array<QLabel*, 12> m_label1{};
-    std::array<QLabel*, 4> m_label2{};
+    std::array<QLineEdit*, controlCount(ControlKind::TextBox)> m_text1{};
+    std::array<QLabel*, controlCount(ControlKind::FieldCaption)> m_label1{};
+    std::array<QLabel*, controlCount(ControlKind::AxisCaption)> m_label2{};
     QPushButton* m_command1 = nullptr;
     PictureBox* m_picture1 = nullptr;
     QStyle* m_controlStyle = nullptr; // owned as a child QObject

@@ -1,5 +1,6 @@
 #include "qtdrawingsurface.h"
 
+#include "rgbcolor.h"
 #include "segmentclip.h"
 #include "utf8text.h"
 
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background)
 {

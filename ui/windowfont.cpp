@@ -1,29 +1,19 @@
-#include "toolfont.h"
+#include "windowfont.h"
 
+#include "captions.h"
 #include "form1layout.h"
-#include "messages.h"
 #include "parameterfields.h"
 #include "utf8text.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
 #include <QStyle>
+
+#include <vector>
 
 namespace {
 
-const QStringList japaneseUiFamilies{
-    QStringLiteral("Noto Sans CJK JP"),
-    QStringLiteral("Source Han Sans JP"),
-    QStringLiteral("IPAPGothic"),
-    QStringLiteral("IPAexGothic"),
-    QStringLiteral("VL PGothic"),
-    QStringLiteral("TakaoPGothic"),
-    QStringLiteral("Yu Gothic UI"),
-    QStringLiteral("Meiryo UI"),
-    QStringLiteral("Meiryo"),
-    QStringLiteral("Hiragino Sans"),
-    QStringLiteral("Hiragino Kaku Gothic ProN"),
-};
+// A line edit keeps this much room of its own inside its frame on each side.
+constexpr int lineEditMarginPx = 2;
 
 // The text a control must show whole, and the pixels it has for it.
 struct Fit {
@@ -33,7 +23,6 @@ struct Fit {
 
 std::vector<Fit> fitsFor(const QStyle& style)
 {
-    // A line edit draws its text inside the frame and 2 pixels of its own margin.
     const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QMargins margins = fieldTextMargins();
     std::vector<Fit> fits;
@@ -43,21 +32,19 @@ std::vector<Fit> fitsFor(const QStyle& style)
         case ControlKind::TextBox:
             fits.push_back(
                 {fromUtf8(parameterFields.at(static_cast<std::size_t>(c.index)).defaultText),
-                 qreal(width - 2 * frame - 4 - margins.left() - margins.right())});
+                 qreal(width - 2 * frame - 2 * lineEditMarginPx - margins.left() -
+                       margins.right())});
             break;
-        case ControlKind::Caption:
+        case ControlKind::FieldCaption:
             if (c.captionText == CaptionText::FieldName) {
                 // A name caption reaches under its field; only the part left of it shows.
-                const auto& field = *std::find_if(
-                    form1Controls.begin(), form1Controls.end(), [&](const ControlLayout& f) {
-                        return f.kind == ControlKind::TextBox &&
-                               static_cast<std::size_t>(f.index) == c.field;
-                    });
-                fits.push_back(
-                    {controlCaption(c), qreal(pixels(field.leftTwips) - pixels(c.leftTwips))});
-            } else {
-                fits.push_back({controlCaption(c), qreal(width)});
+                fits.push_back({controlCaption(c), qreal(pixels(fieldBoxLayout(c.field).leftTwips) -
+                                                         pixels(c.leftTwips))});
+                break;
             }
+            [[fallthrough]];
+        case ControlKind::AxisCaption:
+            fits.push_back({controlCaption(c), qreal(width)});
             break;
         case ControlKind::Button:
             fits.push_back({controlCaption(c), qreal(width - 2 * frame)});
@@ -79,10 +66,28 @@ bool fits(const QFont& font, const std::vector<Fit>& fits)
 
 } // namespace
 
-QFont toolFont(const QStyle& style)
+const QStringList& japaneseUiFamilies()
+{
+    static const QStringList families{
+        QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("Source Han Sans JP"),
+        QStringLiteral("IPAPGothic"),
+        QStringLiteral("IPAexGothic"),
+        QStringLiteral("VL PGothic"),
+        QStringLiteral("TakaoPGothic"),
+        QStringLiteral("Yu Gothic UI"),
+        QStringLiteral("Meiryo UI"),
+        QStringLiteral("Meiryo"),
+        QStringLiteral("Hiragino Sans"),
+        QStringLiteral("Hiragino Kaku Gothic ProN"),
+    };
+    return families;
+}
+
+QFont windowFont(const QStyle& style)
 {
     QFont font;
-    font.setFamilies(japaneseUiFamilies);
+    font.setFamilies(japaneseUiFamilies());
     const std::vector<Fit> wanted = fitsFor(style);
     // Below 8 pixels text stops being legible; a font that cannot fit there keeps 8.
     for (int px = 10; px >= 8; --px) {
@@ -91,4 +96,10 @@ QFont toolFont(const QStyle& style)
             break;
     }
     return font;
+}
+
+QFont inWindowFamily(QFont own, const QFont& window)
+{
+    own.setFamilies(window.families());
+    return own;
 }

@@ -1,70 +1,14 @@
-#include "messages.h"
+#include "curvemessages.h"
 
 #include "../model/defaults.h"
 
-#include <QString>
+#include <QStringList>
 
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct FieldCase {
-    std::size_t field;
-    const char* text;
-    const char* message;
-};
-
-class UnreadableField : public testing::TestWithParam<FieldCase> {};
-
-TEST_P(UnreadableField, NamesTheFieldTheCauseAndTheRemedy)
-{
-    FieldTexts texts = defaultFieldTexts();
-    texts[GetParam().field] = GetParam().text;
-    const ParameterReading reading = readParameters(texts);
-    ASSERT_TRUE(reading.error);
-    EXPECT_EQ(unreadableFieldMessage(*reading.error), QString::fromUtf8(GetParam().message));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, UnreadableField,
-    testing::Values(
-        FieldCase{2, "", "C（μF）が空欄です。数値を入力してください（例: 0.01）。"},
-        FieldCase{5, " ", "N が空欄です。数値を入力してください（例: 2048）。"},
-        FieldCase{6, "1,5",
-                  "K の「1,5」は数値として読み取れません。小数点には「.」を使ってください（例: "
-                  "1.5）。"},
-        FieldCase{3, "1,5",
-                  "Rs（kΩ）の「1,5」は数値として読み取れません。小数点には「.」を使ってください"
-                  "（例: 1.5）。"},
-        FieldCase{0, "10k",
-                  "R25 の「10k」は数値として読み取れません。単位（kΩ）は付けずに数値だけを入力し"
-                  "てください（例: 10）。"},
-        FieldCase{4, "1MΩ",
-                  "Rp の「1MΩ」は数値として読み取れません。単位（kΩ）は付けずに数値だけを入力し"
-                  "てください（例: 1000）。"},
-        FieldCase{5, "2k",
-                  "N の「2k」は数値として読み取れません。単位や接頭語は付けずに数値だけを入力し"
-                  "てください（例: 2000）。"},
-        FieldCase{
-            1, "abc",
-            "B（K）の「abc」は数値として読み取れません。数値を入力してください（例: 3610）。"},
-        FieldCase{5, "0123456789abcdefghij0123456789abcdefghij",
-                  "N の「0123456789abcdefghij0123456789…」は数値として読み取れません。数値を入力"
-                  "してください（例: 2048）。"}));
-
-TEST(FieldTexts, CaptionsLabelsAndAccessibleNamesComeFromTheFieldTable)
-{
-    const char* const captions[] = {"R25=", "B=", "C=", "Rs=", "Rp=", "N=", "K="};
-    const char* const labels[] = {"R25（kΩ）", "B（K）", "C（μF）", "Rs（kΩ）",
-                                  "Rp（kΩ）",  "N",      "K"};
-    for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(fieldCaption(i), QString::fromUtf8(captions[i]));
-        EXPECT_EQ(fieldLabel(i), QString::fromUtf8(labels[i]));
-    }
-    EXPECT_EQ(fieldAccessibleName(0), QStringLiteral("R25（kΩ）: 25 ℃ でのサーミスタの抵抗値"));
-}
 
 struct CurvesCase {
     const char* what;
@@ -141,44 +85,6 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
                                        "られます。B を見直してください（例: 3610）。"));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("・発振周波数（0〜18 ℃）: B または R25")));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("・発振周波数（19 ℃）: 値が大きすぎるか")));
-}
-
-TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
-{
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
-    EXPECT_EQ(chartSummary(curves, reportCurves(p, curves)),
-              QStringLiteral("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
-                             "発振周波数 537 Hz・1.60 kHz・15.0 kHz／"
-                             "温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）"));
-}
-
-TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhatIsMissing)
-{
-    CircuitParameters p = defaultParameters();
-    p.R25 = 470000; // over 1000 kΩ up to 7 °C
-    p.frequencyStep = 22050.0 / 0.0;
-    const auto curves = computeCurves(p);
-    const QStringList parts = chartSummary(curves, reportCurves(p, curves)).split(u'／');
-    ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(parts[0], QStringLiteral("抵抗値 1.42 MΩ（0 ℃）・470 kΩ（25 ℃）・41.2 kΩ（100 ℃）"
-                                       "、0〜7 ℃ で 1000 kΩ を超え範囲外"));
-    EXPECT_EQ(parts[2], QStringLiteral("温度分解能 —、0〜100 ℃ のすべてで描けません"));
-}
-
-TEST(SiValue, RoundsToThreeDigitsBeforeChoosingThePrefix)
-{
-    const struct {
-        double value;
-        const char* unit;
-        const char* text;
-    } cases[] = {{142000, "Ω", "142 kΩ"},   {47000, "Ω", "47.0 kΩ"}, {999.6, "Ω", "1.00 kΩ"},
-                 {4.7e-9, "F", "4.70 nF"},  {1, "Hz", "1.00 Hz"},    {0.09996, "℃", "0.100 ℃"},
-                 {0.0343, "℃", "0.0343 ℃"}, {854.2, "℃", "854 ℃"},   {1e-7, "℃", "1e-07 ℃"},
-                 {-0.5, "Hz", "-500 mHz"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(siValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
-            << c.value;
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#include "quantitytext.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValueCase {
+    double value;
+    const char* unit;
+    const char* text;
+};
+
+TEST(SiValue, RoundsToThreeDigitsBeforeChoosingThePrefix)
+{
+    const ValueCase cases[] = {{142000, "Ω", "142 kΩ"}, {47000, "Ω", "47.0 kΩ"},
+                               {999.6, "Ω", "1.00 kΩ"}, {4.7e-9, "F", "4.70 nF"},
+                               {1, "Hz", "1.00 Hz"},    {-0.5, "Hz", "-500 mHz"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(siValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
+            << c.value;
+}
+
+TEST(PlainValue, KeepsThreeSignificantDigitsWithoutAPrefix)
+{
+    const ValueCase cases[] = {{0.09996, "℃", "0.100 ℃"},
+                               {0.0343, "℃", "0.0343 ℃"},
+                               {854.2, "℃", "854 ℃"},
+                               {1e-7, "℃", "1e-07 ℃"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(plainValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
+            << c.value;
+}
+
+TEST(QuantityText, EachCurveHasItsNameUnitAndAxisCaption)
+{
+    EXPECT_EQ(valueText(CurveQuantity::Resistance, 4120), QStringLiteral("4.12 kΩ"));
+    EXPECT_EQ(valueText(CurveQuantity::Frequency, 1600), QStringLiteral("1.60 kHz"));
+    EXPECT_EQ(valueText(CurveQuantity::Resolution, 0.0343), QStringLiteral("0.0343 ℃"));
+    EXPECT_EQ(axisCaption(CurveQuantity::Resistance), QStringLiteral("(kΩ)"));
+    EXPECT_EQ(axisCaption(CurveQuantity::Frequency), QStringLiteral("(Hz)"));
+    EXPECT_EQ(axisCaption(CurveQuantity::Resolution), QStringLiteral("(℃)"));
+    EXPECT_EQ(axisRange(CurveQuantity::Resistance), QStringLiteral("1〜1000 kΩ"));
+    EXPECT_EQ(axisRange(CurveQuantity::Frequency), QStringLiteral("100 Hz〜100 kHz"));
+    EXPECT_EQ(axisRange(CurveQuantity::Resolution), QStringLiteral("0.001〜1 ℃"));
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+struct ControlLayout;
+
+// What each control shows and what a screen reader calls it, made from the field table.
+
+// What a caption or the button shows: its own text, a field's name or unit, or an
+// axis's unit.
+QString controlCaption(const ControlLayout& control);
+// "R25": the parameter as its caption names it.
+QString fieldName(std::size_t field);
+// "R25=": the caption left of a field.
+QString fieldCaption(std::size_t field);
+// "R25（kΩ）", or "N" for a field without a unit.
+QString fieldLabel(std::size_t field);
+// "25 ℃ でのサーミスタの抵抗値": what the field means to the circuit.
+QString fieldMeaning(std::size_t field);
+// "R25（kΩ）: 25 ℃ でのサーミスタの抵抗値", for a screen reader.
+QString fieldAccessibleName(std::size_t field);
+// The drawing area's name, for a screen reader.
+QString chartAccessibleName();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "curvereport.h"
+
+#include <QString>
+
+#include <array>
+
+// What the window tells a user whose curves do not show whole: one line per finding
+// under a heading, each with its temperatures, its cause in terms of the fields and
+// what to change; empty when every curve shows in full.
+QString curveFindingsMessage(const std::array<CurveReport, 3>& reports);

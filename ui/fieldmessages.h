@@ -1,0 +1,9 @@
+#pragma once
+
+#include "parameterreading.h"
+
+#include <QString>
+
+// What the window tells a user whose field it cannot read: the field, the cause as
+// far as the text shows it, and a text the field does read.
+QString unreadableFieldMessage(const FieldError& error);

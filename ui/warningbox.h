@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// A warning over the window, with its title, in its Japanese family; returns when the
+// user has read it.
+void showWarning(QWidget& window, const QString& message);
