@@ -10,6 +10,12 @@
 
 namespace {
 
+TEST(ChartSummary, BeforeTheFirstCalculateSaysHowToDrawTheCurves)
+{
+    EXPECT_EQ(noCurvesSummary(),
+              QStringLiteral("曲線は表示されていません。「計算」を押すと描きます。"));
+}
+
 TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
 {
     const CircuitParameters p = defaultParameters();

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "loadedwindow.h"
 #include "picturebox.h"
 
 #include <QApplication>
@@ -77,9 +78,8 @@ protected:
 
 TEST_P(Palettes, KeepCaptionsAndGridLegibleOnTheWindowsOwnColours)
 {
-    Form1 form;
-    form.setMessageSink([](const QString&) {});
-    form.Load();
+    LoadedWindow window;
+    Form1& form = window.form;
     const QImage w = form.grab().toImage();
     const QColor lightCyan(128, 255, 255);
     for (QLabel* label : form.findChildren<QLabel*>()) {
@@ -87,9 +87,9 @@ TEST_P(Palettes, KeepCaptionsAndGridLegibleOnTheWindowsOwnColours)
         EXPECT_GE(contrast(text, lightCyan), 7.0) << label->objectName().toStdString();
     }
     // The 10× line of the frequency axis at plot row 160, beside plain background.
-    const QImage p = w.copy(46, 60, 240, 240);
-    EXPECT_EQ(p.pixelColor(5, 160), QColor(0, 0, 0));
-    EXPECT_GE(contrast(p.pixelColor(5, 160), p.pixelColor(5, 100)), 7.0);
+    const QImage p = w.copy(plotLeftPx, plotTopPx, plotSizePx, plotSizePx);
+    EXPECT_EQ(p.pixelColor(5, frequencyDecadeRow), QColor(0, 0, 0));
+    EXPECT_GE(contrast(p.pixelColor(5, frequencyDecadeRow), p.pixelColor(5, 100)), 7.0);
     // Text boxes follow the desktop, legibly.
     const QLineEdit* field = form.Text1(0);
     EXPECT_GE(
@@ -108,9 +108,8 @@ TEST_P(Styles, ShowEveryDefaultTextWhole)
     const QString previous = QApplication::style()->name();
     QApplication::setStyle(style);
     {
-        Form1 form;
-        form.setMessageSink([](const QString&) {});
-        form.Load();
+        LoadedWindow window;
+        Form1& form = window.form;
         form.show();
         EXPECT_EQ(form.font().pixelSize(), 10);
         for (int i = 0; i < 7; ++i) {

@@ -2,6 +2,14 @@
 #include "picturebox.h"
 #include "translation.h"
 
+#include "captions.h"
+#include "chartsummary.h"
+#include "curvemessages.h"
+#include "fieldmessages.h"
+#include "loadedwindow.h"
+
+#include "../model/defaults.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,31 +29,21 @@
 
 namespace {
 
-// The plot area's top-left inner pixel in the window: Picture1 at (44, 58) plus a
-// 2-pixel border.
-constexpr int plotLeft = 46;
-constexpr int plotTop = 60;
-constexpr int plotSizePx = 240;
-
 const QColor black(0, 0, 0);
 const QColor grey(128, 128, 128);
 const QColor lightGreen(0, 255, 0);
 const QColor lightRed(255, 0, 0);
 const QColor lightMagenta(255, 0, 255);
 
-class Window : public testing::Test {
+class Window : public testing::Test, protected LoadedWindow {
 protected:
-    void SetUp() override
+    FieldTexts fieldTexts() const
     {
-        form.setMessageSink([this](const QString& m) { messages.push_back(m); });
-        form.Load();
+        FieldTexts t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = form.Text1(static_cast<int>(i))->text().toStdString();
+        return t;
     }
-
-    QImage picture()
-    {
-        return form.grab().toImage().copy(plotLeft, plotTop, plotSizePx, plotSizePx);
-    }
-    void calculate() { form.Command1()->click(); }
     std::vector<QString> texts() const
     {
         std::vector<QString> t;
@@ -59,9 +57,6 @@ protected:
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-
-    Form1 form;
-    std::vector<QString> messages;
 };
 
 int count(const QImage& image, QColor colour)
@@ -84,38 +79,39 @@ int countWhere(const QImage& image, QRect rect, const std::function<bool(QColor)
 
 TEST_F(Window, ControlsSitWhereTheLayoutPutsThem)
 {
-    // Pixels at 15 twips each; the kind and text of every control, in focus-order number.
+    // The layout in twips, the kind and the text of every control, in focus-order
+    // number; 15 twips make a pixel.
     const struct {
         const char* name;
         const char* className;
-        QRect geometry;
+        int left, top, width, height;
         const char* text;
     } controls[] = {
-        {"Text1(0)", "QLineEdit", {32, 2, 35, 18}, "47"},
-        {"Label1(0)", "QLabel", {4, 6, 55, 11}, "R25="},
-        {"Text1(1)", "QLineEdit", {114, 2, 43, 18}, "3610"},
-        {"Label1(1)", "QLabel", {98, 6, 21, 11}, "B="},
-        {"Text1(2)", "QLineEdit", {198, 2, 35, 18}, "0.01"},
-        {"Label1(2)", "QLabel", {182, 6, 21, 11}, "C="},
-        {"Command1", "QPushButton", {266, 4, 43, 27}, "計算"},
-        {"Picture1", "QFrame", {44, 58, 244, 244}, ""},
-        {"Label1(3)", "QLabel", {70, 6, 21, 11}, "kΩ"},
-        {"Label1(4)", "QLabel", {160, 6, 17, 11}, "K"},
-        {"Label1(5)", "QLabel", {234, 6, 19, 11}, "μF"},
-        {"Label2(0)", "QLabel", {2, 40, 31, 15}, "(Hz)"},
-        {"Label2(1)", "QLabel", {156, 316, 25, 15}, "(℃)"},
-        {"Label2(2)", "QLabel", {26, 40, 31, 15}, "(kΩ)"},
-        {"Text1(3)", "QLineEdit", {32, 20, 35, 18}, "1"},
-        {"Text1(4)", "QLineEdit", {114, 20, 43, 18}, "1000000"},
-        {"Text1(5)", "QLineEdit", {198, 20, 35, 18}, "2048"},
-        {"Label1(6)", "QLabel", {10, 22, 31, 11}, "Rs="},
-        {"Label1(7)", "QLabel", {94, 24, 31, 11}, "Rp="},
-        {"Label1(8)", "QLabel", {182, 24, 31, 11}, "N="},
-        {"Label1(9)", "QLabel", {70, 24, 21, 11}, "kΩ"},
-        {"Label1(10)", "QLabel", {160, 24, 21, 11}, "kΩ"},
-        {"Label2(3)", "QLabel", {288, 40, 25, 15}, "(℃)"},
-        {"Text1(6)", "QLineEdit", {114, 38, 43, 18}, "1.3"},
-        {"Label1(11)", "QLabel", {98, 42, 31, 11}, "K="},
+        {"Text1(0)", "QLineEdit", 480, 30, 525, 270, "47"},
+        {"Label1(0)", "QLabel", 60, 90, 825, 165, "R25="},
+        {"Text1(1)", "QLineEdit", 1710, 30, 645, 270, "3610"},
+        {"Label1(1)", "QLabel", 1470, 90, 315, 165, "B="},
+        {"Text1(2)", "QLineEdit", 2970, 30, 525, 270, "0.01"},
+        {"Label1(2)", "QLabel", 2730, 90, 315, 165, "C="},
+        {"Command1", "QPushButton", 3990, 60, 645, 405, "計算"},
+        {"Picture1", "QFrame", 660, 870, 3660, 3660, ""},
+        {"Label1(3)", "QLabel", 1050, 90, 315, 165, "kΩ"},
+        {"Label1(4)", "QLabel", 2400, 90, 255, 165, "K"},
+        {"Label1(5)", "QLabel", 3510, 90, 285, 165, "μF"},
+        {"Label2(0)", "QLabel", 30, 600, 465, 225, "(Hz)"},
+        {"Label2(1)", "QLabel", 2340, 4740, 375, 225, "(℃)"},
+        {"Label2(2)", "QLabel", 390, 600, 465, 225, "(kΩ)"},
+        {"Text1(3)", "QLineEdit", 480, 300, 525, 270, "1"},
+        {"Text1(4)", "QLineEdit", 1710, 300, 645, 270, "1000000"},
+        {"Text1(5)", "QLineEdit", 2970, 300, 525, 270, "2048"},
+        {"Label1(6)", "QLabel", 150, 330, 465, 165, "Rs="},
+        {"Label1(7)", "QLabel", 1410, 360, 465, 165, "Rp="},
+        {"Label1(8)", "QLabel", 2730, 360, 465, 165, "N="},
+        {"Label1(9)", "QLabel", 1050, 360, 315, 165, "kΩ"},
+        {"Label1(10)", "QLabel", 2400, 360, 315, 165, "kΩ"},
+        {"Label2(3)", "QLabel", 4320, 600, 375, 225, "(℃)"},
+        {"Text1(6)", "QLineEdit", 1710, 570, 645, 270, "1.3"},
+        {"Label1(11)", "QLabel", 1470, 630, 465, 165, "K="},
     };
     EXPECT_EQ(form.windowTitle(), QStringLiteral("サーミスタの温度特性と発振周波数"));
     EXPECT_EQ(form.size(), QSize(314, 332));
@@ -125,7 +121,8 @@ TEST_F(Window, ControlsSitWhereTheLayoutPutsThem)
         auto* w = form.findChild<QWidget*>(c.name, Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(w) << c.name;
         EXPECT_STREQ(w->metaObject()->className(), c.className) << c.name;
-        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(w->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15))
+            << c.name;
         QString text;
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             text = edit->text();
@@ -221,15 +218,7 @@ TEST_F(Window, CalculateDrawsTheDefaultCurvesThroughTheirPixels)
     calculate();
     EXPECT_TRUE(messages.empty());
     const QImage p = picture();
-    // Pixel = floor(twips / 15) of x = 36 T and y = 3600 − 1200 log10(value / base), with
-    // the values from a hand calculation of the default circuit.
-    const struct {
-        int celsius;
-        int resistanceRow, frequencyRow, resolutionRow;
-    } samples[] = {{0, 67, 181, 30},   {10, 83, 165, 43},  {20, 99, 150, 56},
-                   {30, 113, 136, 67}, {50, 138, 112, 86}, {60, 150, 101, 94},
-                   {75, 166, 86, 104}, {90, 181, 73, 113}, {99, 189, 66, 116}};
-    for (const auto& s : samples) {
+    for (const auto& s : defaultCurveRows) {
         const int x = 36 * s.celsius / 15;
         EXPECT_EQ(p.pixelColor(x, s.resistanceRow), lightGreen) << s.celsius << " °C";
         EXPECT_EQ(p.pixelColor(x, s.frequencyRow), lightRed) << s.celsius << " °C";
@@ -259,8 +248,8 @@ TEST_F(Window, CalculatingAgainGivesTheSamePictureAndKeepsTheBackground)
     QImage outside = first;
     QImage outsideBefore = background;
     for (QImage* image : {&outside, &outsideBefore})
-        for (int y = plotTop; y < plotTop + plotSizePx; ++y)
-            for (int x = plotLeft; x < plotLeft + plotSizePx; ++x)
+        for (int y = plotTopPx; y < plotTopPx + plotSizePx; ++y)
+            for (int x = plotLeftPx; x < plotLeftPx + plotSizePx; ++x)
                 image->setPixelColor(x, y, Qt::white);
     EXPECT_EQ(outside, outsideBefore);
 }
@@ -275,8 +264,7 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     calculate();
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], QStringLiteral("N の「abc」は数値として読み取れません。数値を入力して"
-                                          "ください（例: 2048）。"));
+    EXPECT_EQ(messages[0], unreadableFieldMessage(*readParameters(fieldTexts()).error));
     EXPECT_EQ(picture(), startUp) << "old curves gone, grid kept";
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(5));
     EXPECT_EQ(form.Text1(5)->selectedText(), "abc");
@@ -286,37 +274,31 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     form.Text1(1)->setText("");
     calculate();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1],
-              QStringLiteral("B（K）が空欄です。数値を入力してください（例: 3610）。"));
+    EXPECT_EQ(messages[1], unreadableFieldMessage(*readParameters(fieldTexts()).error));
+    EXPECT_EQ(readParameters(fieldTexts()).error->index, 1u);
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(1));
 }
 
 TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
 {
-    const char* const names[] = {"R25（kΩ）: 25 ℃ でのサーミスタの抵抗値",
-                                 "B（K）: サーミスタの B 定数",
-                                 "C（μF）: 発振回路のコンデンサの容量",
-                                 "Rs（kΩ）: サーミスタに直列につなぐ抵抗",
-                                 "Rp（kΩ）: サーミスタと Rs の組に並列につなぐ抵抗",
-                                 "N: 周波数の刻み 44100 / 2 / N Hz を決める数",
-                                 "K: 発振回路の定数"};
     // Each field's caption, in the layout's Label1 numbering, is its buddy.
     const int captionOf[] = {0, 1, 2, 6, 7, 8, 11};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(form.Text1(i)->accessibleName(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(form.Text1(i)->accessibleName(),
+                  fieldAccessibleName(static_cast<std::size_t>(i)));
         EXPECT_EQ(form.Label1(captionOf[i])->buddy(), form.Text1(i));
     }
     EXPECT_EQ(form.Label1(7)->text(), "Rp=");
     EXPECT_EQ(form.Label1(10)->text(), QStringLiteral("kΩ"));
     EXPECT_EQ(form.Command1()->accessibleName(), QString()) << "the button reads its own text";
 
-    const QString none = QStringLiteral("曲線は表示されていません。「計算」を押すと描きます。");
-    EXPECT_EQ(form.Picture1()->accessibleName(), QStringLiteral("グラフ"));
+    const QString none = noCurvesSummary();
+    EXPECT_EQ(form.Picture1()->accessibleName(), chartAccessibleName());
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none);
     calculate();
-    const QString summary = QStringLiteral(
-        "抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
-        "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）");
+    const CircuitParameters p = defaultParameters();
+    const auto curves = computeCurves(p);
+    const QString summary = chartSummary(curves, reportCurves(p, curves));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
     EXPECT_EQ(form.Picture1()->toolTip(), QString(summary).replace(u'／', u'\n'));
     form.Text1(2)->setText("x");
@@ -370,11 +352,9 @@ TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
     const std::vector<QString> before = texts();
     calculate();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              QStringLiteral("グラフに描けない曲線があります。\n・温度分解能（0〜100 ℃ のすべて）: "
-                             "B が負のため、温度が上がると発振周波数が下がり、温度分解能が負になり"
-                             "ます。負の値は対数目盛に描けません。B には正の値を入力してください"
-                             "（例: 3610）。"));
+    CircuitParameters negativeB = defaultParameters();
+    negativeB.B = -3610;
+    EXPECT_EQ(messages[0], curveFindingsMessage(reportCurves(negativeB, computeCurves(negativeB))));
     const QImage p = picture();
     EXPECT_GT(count(p, lightGreen), 0);
     EXPECT_GT(count(p, lightRed), 0);

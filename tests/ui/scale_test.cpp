@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "loadedwindow.h"
 
 #include <QPushButton>
 
@@ -11,11 +11,9 @@ namespace {
 // Run with QT_SCALE_FACTOR=2: every logical pixel is 2 × 2 device pixels.
 TEST(ScaledWindow, KeepsLinesOneDevicePixelWide)
 {
-    Form1 form;
-    form.setMessageSink([](const QString&) {});
-    form.Load();
-    form.Command1()->click();
-    const QImage image = form.grab().toImage();
+    LoadedWindow window;
+    window.calculate();
+    const QImage image = window.form.grab().toImage();
     ASSERT_EQ(image.size(), QSize(628, 664));
 
     // The plot area starts at device pixel (92, 120); the 10× line of the frequency

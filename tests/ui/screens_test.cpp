@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "loadedwindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,16 +32,13 @@ QImage layoutArea(Form1& form)
     return image.copy(0, qRound(40 * ratio), qRound(314 * ratio), qRound(292 * ratio));
 }
 
-struct Calculated {
-    Form1 form;
+struct Calculated : LoadedWindow {
     explicit Calculated(QScreen* screen)
     {
-        form.setMessageSink([](const QString&) {});
-        form.Load();
         // A window opens on the screen under its position.
         form.move(screen->geometry().topLeft() + form.pos());
         form.show();
-        form.Command1()->click();
+        calculate();
     }
 };
 
