@@ -1,4 +1,5 @@
-# A thin wrapper over CMake: `make run` starts the tool, `make test` runs every test.
+# A thin wrapper over CMake: `make run` starts the tool, `make test` runs every test,
+# `make check` the unit and offscreen window tests alone, in seconds.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -6,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTHERMISTOR_WERROR=ON
 endif
 
-.PHONY: run test build configure deps-run deps-test deps-deb deb screenshot install clean
+.PHONY: run test check build configure deps-run deps-test deps-deb deb screenshot install clean
 
 run: deps-run configure
 	cmake --build $(BUILD_DIR) --target thermistor-chart
@@ -14,6 +15,11 @@ run: deps-run configure
 
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc)
+
+# No X server, no Wayland compositor and no package: what a change to the code needs
+# before it is tried in the real window.
+check: deps-test build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc) -LE 'e2e|package|install'
 
 build: configure
 	cmake --build $(BUILD_DIR)
