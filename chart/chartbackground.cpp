@@ -50,17 +50,34 @@ void printDecade(DrawingSurface& form, PreciseTwips x, PreciseTwips y, Twips bac
     form.Print(printedNumber(exponent), PrintEnd::NextLine);
 }
 
+// A column of decade labels beside the plot area, in window twips: the lowest label's
+// start, each higher one 1200 twips above it.
+struct DecadeColumn {
+    Rgb colour;
+    PreciseTwips left;
+    PreciseTwips lowestTop;
+    Twips backStep;
+    int lowestExponent;
+    int labelCount;
+};
+
+// In drawing order: frequency (10^2 to 10^5 Hz), resistance (10^0 to 10^3 kΩ) at the
+// left, resolution (10^-2 to 10^0 ℃) at the right, whose bottom decade has no label.
+constexpr DecadeColumn decadeColumns[] = {
+    {frequencyAxis.labelColour, 20, 4450, 50, 2, 4},
+    {resistanceAxis.labelColour, 350, 4450, 50, 0, 4},
+    {resolutionAxis.labelColour, 4350, 3250, 20, -2, 3},
+};
+
 void drawLabels(DrawingSurface& form)
 {
-    form.setForeColor(frequencyAxis.labelColour);
-    for (int i = 0; i <= 3; ++i)
-        printDecade(form, 20, 4450 - 1200 * i, 50, i + 2);
-    form.setForeColor(resistanceAxis.labelColour);
-    for (int i = 0; i <= 3; ++i)
-        printDecade(form, 350, 4450 - 1200 * i, 50, i);
-    form.setForeColor(resolutionAxis.labelColour);
-    for (int i = 0; i <= 2; ++i)
-        printDecade(form, 4350, 3250 - 1200 * i, 20, i - 2);
+    for (const DecadeColumn& column : decadeColumns) {
+        form.setForeColor(column.colour);
+        for (int i = 0; i < column.labelCount; ++i)
+            printDecade(form, column.left, column.lowestTop - 1200 * i, column.backStep,
+                        column.lowestExponent + i);
+    }
+    // 0, 25, 50, 75 and 100 ℃ below the chart.
     form.setForeColor(palette::black);
     for (int i = 0; i <= 4; ++i) {
         form.setCurrentX(static_cast<Twips>(900 * i + 550));
