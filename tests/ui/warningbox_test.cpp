@@ -1,0 +1,90 @@
+#include "warningbox.h"
+
+#include "form1.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QTextLayout>
+#include <QTimer>
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar nbsp(0x00A0);
+const QChar joiner(0x2060);
+
+TEST(KeptTogether, HoldsNumbersToTheirUnitsAndFormulasTogetherButNotToKana)
+{
+    const struct {
+        QString message;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("（例：3610）"),
+         QStringLiteral("（例：") + joiner + QStringLiteral("3610）")},
+        {QStringLiteral("44100 / 2 / N が"), QStringLiteral("44100") + nbsp + u'/' + nbsp + u'2' +
+                                                 nbsp + u'/' + nbsp + QStringLiteral("N が")},
+        {QStringLiteral("0.001〜1 ℃ の"),
+         QStringLiteral("0.001〜") + joiner + u'1' + nbsp + QStringLiteral("℃ の")},
+        {QStringLiteral("R25 が 0 のため"), QStringLiteral("R25 が 0 のため")},
+        {QStringLiteral("Hz\n・K"), QStringLiteral("Hz\n・K")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keptTogether(c.message), c.kept) << c.message.toStdString();
+}
+
+// Lays the text out at every width from one character up to the whole and returns the
+// offsets at which some width starts a new line.
+std::vector<qsizetype> lineStarts(const QString& text, const QFont& font)
+{
+    std::vector<qsizetype> starts;
+    const qreal whole = QFontMetricsF(font).horizontalAdvance(text);
+    for (qreal width = 8; width < whole; width += 2) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (line.textStart() > 0)
+                starts.push_back(line.textStart());
+        }
+        layout.endLayout();
+    }
+    return starts;
+}
+
+TEST(KeptTogether, NoWidthBreaksAnExampleAFormulaOrAUnit)
+{
+    Form1 form;
+    const QString text =
+        keptTogether(QStringLiteral("例：3610、44100 / 2 / N、0.001〜1 ℃、15.0 kHz"));
+    for (const qsizetype start : lineStarts(text, form.font())) {
+        const QChar before = text[start - 1];
+        const QChar first = text[start];
+        EXPECT_TRUE(before == u'、' || first == u'、')
+            << "a line starts at " << start << ": " << text.mid(start).toStdString();
+    }
+}
+
+TEST(WarningBox, ShowsTheMessageUnderTheWindowsTitleInItsFamily)
+{
+    Form1 form;
+    QString title, text;
+    QStringList families;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        title = box->windowTitle();
+        text = box->text();
+        families = box->font().families();
+        box->accept();
+    });
+    showWarning(form, QStringLiteral("（例：3610）"));
+    EXPECT_EQ(title, form.windowTitle());
+    EXPECT_EQ(text, keptTogether(QStringLiteral("（例：3610）")));
+    EXPECT_EQ(families, form.font().families());
+}
+
+} // namespace
