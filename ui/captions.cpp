@@ -50,7 +50,13 @@ QString fieldMeaning(std::size_t field) { return fieldMeanings.at(field).toStrin
 
 QString fieldAccessibleName(std::size_t field)
 {
-    return fieldLabel(field) + QStringLiteral(": ") + fieldMeaning(field);
+    return fieldLabel(field) + QStringLiteral("：") + fieldMeaning(field);
+}
+
+QString fieldToolTip(std::size_t field)
+{
+    return QStringLiteral("%1（初期値 %2）")
+        .arg(fieldAccessibleName(field), fromUtf8(parameterFields.at(field).defaultText));
 }
 
 QString chartAccessibleName() { return QStringLiteral("グラフ"); }

@@ -19,7 +19,9 @@ QString fieldCaption(std::size_t field);
 QString fieldLabel(std::size_t field);
 // "25 ℃ でのサーミスタの抵抗値": what the field means to the circuit.
 QString fieldMeaning(std::size_t field);
-// "R25（kΩ）: 25 ℃ でのサーミスタの抵抗値", for a screen reader.
+// "R25（kΩ）：25 ℃ でのサーミスタの抵抗値", for a screen reader.
 QString fieldAccessibleName(std::size_t field);
+// The same with the field's default: "…の抵抗値（初期値 47）".
+QString fieldToolTip(std::size_t field);
 // The drawing area's name, for a screen reader.
 QString chartAccessibleName();

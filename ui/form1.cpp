@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -55,7 +56,8 @@ Form1::Form1()
     placeWindow();
     createControls();
     linkCaptionsToFields();
-    nameForScreenReaders();
+    describeControls();
+    lendFamilyToOtherWindows();
     m_text1[0]->setFocus();
     describeChart(noCurvesSummary());
     m_showMessage = [this](const QString& message) { showWarning(*this, message); };
@@ -125,11 +127,20 @@ void Form1::linkCaptionsToFields()
             m_label1.at(static_cast<std::size_t>(c.index))->setBuddy(m_text1.at(c.field));
 }
 
-void Form1::nameForScreenReaders()
+// Names for a screen reader, and what each field means for a pointer that rests on it.
+void Form1::describeControls()
 {
-    for (std::size_t i = 0; i < m_text1.size(); ++i)
+    for (std::size_t i = 0; i < m_text1.size(); ++i) {
         m_text1[i]->setAccessibleName(fieldAccessibleName(i));
+        m_text1[i]->setToolTip(fieldToolTip(i));
+    }
     m_picture1->setAccessibleName(chartAccessibleName());
+}
+
+// The tooltips are the tool's own windows too.
+void Form1::lendFamilyToOtherWindows()
+{
+    QToolTip::setFont(inWindowFamily(QToolTip::font(), font()));
 }
 
 void Form1::Load()

@@ -43,7 +43,8 @@ private:
     void createControls();
     QWidget* createControl(const ControlLayout& layout);
     void linkCaptionsToFields();
-    void nameForScreenReaders();
+    void describeControls();
+    void lendFamilyToOtherWindows();
 
     void Command1_Click();
     FieldTexts fieldTexts() const;

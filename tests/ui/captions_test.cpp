@@ -15,16 +15,24 @@ TEST(FieldTexts, CaptionsLabelsAndAccessibleNamesComeFromTheFieldTable)
         EXPECT_EQ(fieldCaption(i), QString::fromUtf8(captions[i]));
         EXPECT_EQ(fieldLabel(i), QString::fromUtf8(labels[i]));
     }
-    const char* const names[] = {"R25（kΩ）: 25 ℃ でのサーミスタの抵抗値",
-                                 "B（K）: サーミスタの B 定数",
-                                 "C（μF）: 発振回路のコンデンサの容量",
-                                 "Rs（kΩ）: サーミスタに直列につなぐ抵抗",
-                                 "Rp（kΩ）: サーミスタと Rs の組に並列につなぐ抵抗",
-                                 "N: 周波数の刻み 44100 / 2 / N Hz を決める数",
-                                 "K: 発振回路の定数"};
+    const char* const names[] = {"R25（kΩ）：25 ℃ でのサーミスタの抵抗値",
+                                 "B（K）：サーミスタの B 定数",
+                                 "C（μF）：発振回路のコンデンサの容量",
+                                 "Rs（kΩ）：サーミスタに直列につなぐ抵抗",
+                                 "Rp（kΩ）：サーミスタと Rs の組に並列につなぐ抵抗",
+                                 "N：周波数の刻み 44100 / 2 / N Hz を決める数",
+                                 "K：発振回路の定数"};
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_EQ(fieldAccessibleName(i), QString::fromUtf8(names[i]));
     EXPECT_EQ(chartAccessibleName(), QStringLiteral("グラフ"));
+}
+
+TEST(FieldTexts, EachFieldsToolTipGivesItsMeaningUnitAndDefault)
+{
+    EXPECT_EQ(fieldToolTip(0),
+              QStringLiteral("R25（kΩ）：25 ℃ でのサーミスタの抵抗値（初期値 47）"));
+    EXPECT_EQ(fieldToolTip(5),
+              QStringLiteral("N：周波数の刻み 44100 / 2 / N Hz を決める数（初期値 2048）"));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -317,6 +318,14 @@ TEST(WindowFont, MakingTheWindowLeavesTheApplicationFontAsItWas)
     EXPECT_NE(form.font(), before);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(form.Text1(i)->font(), form.font()) << i;
+}
+
+TEST(WindowFont, TheToolTipsAreInTheWindowsFamily)
+{
+    QToolTip::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    Form1 form;
+    EXPECT_EQ(QToolTip::font().families(), form.font().families());
+    EXPECT_EQ(QToolTip::font().pointSize(), 9) << "at the tooltips' own size";
 }
 
 TEST(QtTexts, AFieldsContextMenuIsInJapanese)
