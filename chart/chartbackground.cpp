@@ -24,9 +24,10 @@ void vertical(DrawingSurface& s, PreciseTwips x, Rgb colour)
 
 void drawGrid(DrawingSurface& picture)
 {
-    for (int i = 1; i <= 2; ++i)
+    // Black between the decades, grey at 2× to 9× within each.
+    for (int i = 1; i < decadesPerAxis; ++i)
         horizontal(picture, plotSize - twipsPerDecade * i, palette::black);
-    for (int i = 0; i <= 2; ++i)
+    for (int i = 0; i < decadesPerAxis; ++i)
         for (int j = 2; j <= 9; ++j)
             horizontal(picture,
                        plotSize - twipsPerDecade * std::log(j) / std::log(10.0) -
@@ -53,14 +54,15 @@ void printDecade(DrawingSurface& form, PreciseTwips x, PreciseTwips y, Twips bac
 void drawLabels(DrawingSurface& form)
 {
     form.setForeColor(frequencyAxis.labelColour);
-    for (int i = 0; i <= 3; ++i)
-        printDecade(form, 20, 4450 - 1200 * i, 50, i + 2);
+    for (int i = 0; i <= decadesPerAxis; ++i)
+        printDecade(form, 20, 4450 - twipsPerDecade * i, 50, i + 2);
     form.setForeColor(resistanceAxis.labelColour);
-    for (int i = 0; i <= 3; ++i)
-        printDecade(form, 350, 4450 - 1200 * i, 50, i);
+    for (int i = 0; i <= decadesPerAxis; ++i)
+        printDecade(form, 350, 4450 - twipsPerDecade * i, 50, i);
+    // The resolution's base, 10^-3, has no label: its column starts one decade up.
     form.setForeColor(resolutionAxis.labelColour);
-    for (int i = 0; i <= 2; ++i)
-        printDecade(form, 4350, 3250 - 1200 * i, 20, i - 2);
+    for (int i = 0; i < decadesPerAxis; ++i)
+        printDecade(form, 4350, 3250 - twipsPerDecade * i, 20, i - 2);
     form.setForeColor(palette::black);
     for (int i = 0; i <= 4; ++i) {
         form.setCurrentX(static_cast<Twips>(900 * i + 550));

@@ -7,6 +7,7 @@
 inline constexpr PreciseTwips plotSize = 3600.0;
 inline constexpr PreciseTwips twipsPerDecade = 1200.0;
 inline constexpr PreciseTwips twipsPerCelsius = 36.0;
+static_assert(plotSize == twipsPerDecade * decadesPerAxis, "the decades fill the plot height");
 
 // 0 °C on the left edge, 100 °C on the right.
 PreciseTwips temperatureToX(int celsius);

@@ -48,7 +48,7 @@ CurveReport report(const CircuitParameters& p, const Curve& curve)
         }
         if (value < axis.base)
             extend(r.below, celsius);
-        else if (value > axis.base * 1000)
+        else if (value > axis.top())
             extend(r.above, celsius);
         if (!r.largest || value > r.largest->value)
             r.largest = ValueAt{celsius, value};
