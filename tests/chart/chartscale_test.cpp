@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 TEST(ChartScale, TemperatureRunsAcrossThePlotArea)
@@ -13,10 +16,13 @@ TEST(ChartScale, TemperatureRunsAcrossThePlotArea)
 }
 
 struct AxisFigure {
+    const char* name;
     LogAxis axis;
     double value;
     double y;
 };
+
+std::ostream& operator<<(std::ostream& os, const AxisFigure& f) { return os << f.name; }
 
 class ValueToY : public testing::TestWithParam<AxisFigure> {};
 
@@ -28,17 +34,34 @@ TEST_P(ValueToY, PutsDecadesTwelveHundredTwipsApart)
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, ValueToY,
-    testing::Values(AxisFigure{resistanceAxis, 1000, 3600}, AxisFigure{resistanceAxis, 1e5, 1200},
-                    AxisFigure{resistanceAxis, 1e6, 0}, AxisFigure{frequencyAxis, 100, 3600},
-                    AxisFigure{frequencyAxis, 1000, 2400}, AxisFigure{frequencyAxis, 1e5, 0},
-                    AxisFigure{resolutionAxis, 0.001, 3600}, AxisFigure{resolutionAxis, 1, 0},
+    testing::Values(AxisFigure{"Resistance1kOhm", resistanceAxis, 1000, 3600},
+                    AxisFigure{"Resistance100kOhm", resistanceAxis, 1e5, 1200},
+                    AxisFigure{"Resistance1MOhm", resistanceAxis, 1e6, 0},
+                    AxisFigure{"Frequency100Hz", frequencyAxis, 100, 3600},
+                    AxisFigure{"Frequency1kHz", frequencyAxis, 1000, 2400},
+                    AxisFigure{"Frequency100kHz", frequencyAxis, 1e5, 0},
+                    AxisFigure{"Resolution1Millidegree", resolutionAxis, 0.001, 3600},
+                    AxisFigure{"Resolution1Degree", resolutionAxis, 1, 0},
                     // outside the area: below the base and above the top decade
-                    AxisFigure{frequencyAxis, 10, 4800}, AxisFigure{resistanceAxis, 1e7, -1200}));
+                    AxisFigure{"Frequency10HzBelow", frequencyAxis, 10, 4800},
+                    AxisFigure{"Resistance10MOhmAbove", resistanceAxis, 1e7, -1200}),
+    [](const testing::TestParamInfo<AxisFigure>& figure) {
+        return std::string(figure.param.name);
+    });
 
 TEST(ChartScale, BaseLiesExactlyOnTheBottomEdge)
 {
     for (const LogAxis& axis : {resistanceAxis, frequencyAxis, resolutionAxis})
         EXPECT_EQ(valueToY(axis, axis.base), 3600.0);
+}
+
+TEST(ChartScale, EachAxisTopsOutThreeDecadesAboveItsBase)
+{
+    EXPECT_EQ(resistanceAxis.top(), 1e6);
+    EXPECT_EQ(frequencyAxis.top(), 1e5);
+    EXPECT_EQ(resolutionAxis.top(), 1.0);
+    for (const LogAxis& axis : {resistanceAxis, frequencyAxis, resolutionAxis})
+        EXPECT_NEAR(valueToY(axis, axis.top()), 0.0, 1e-9);
 }
 
 } // namespace
