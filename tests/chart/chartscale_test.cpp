@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -13,6 +15,22 @@ TEST(ChartScale, TemperatureRunsAcrossThePlotArea)
     EXPECT_EQ(temperatureToX(5), 180.0);
     EXPECT_EQ(temperatureToX(25), 900.0);
     EXPECT_EQ(temperatureToX(100), 3600.0);
+}
+
+TEST(ChartScale, AnXGoesToTheNearestWholeDegreeWithinTheArea)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // One degree every 36 twips; a halfway x goes up.
+    const struct {
+        double x;
+        int celsius;
+    } table[] = {
+        {0, 0},      {17.9, 0},   {18, 1},     {1314, 37},        {1332, 37}, {1349.9, 37},
+        {1350, 38},  {3582, 100}, {3600, 100}, {-0.1, 0},         {-1000, 0}, {3617, 100},
+        {5000, 100}, {-inf, 0},   {inf, 100},  {std::nan(""), 0},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(nearestCelsius(row.x), row.celsius) << "x = " << row.x;
 }
 
 struct AxisFigure {

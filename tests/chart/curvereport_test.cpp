@@ -143,6 +143,12 @@ TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
     EXPECT_EQ(reports[1].missing, frequency);
     EXPECT_EQ(reports[1].below, (Ranges{{20, 24}}));
     EXPECT_TRUE(reports[1].above.empty());
+    EXPECT_EQ(reports[0].failureAt(0), resistance[0].failure);
+    EXPECT_EQ(reports[0].failureAt(18), resistance[0].failure);
+    EXPECT_EQ(reports[0].failureAt(19), std::nullopt);
+    EXPECT_EQ(reports[0].failureAt(31), std::nullopt);
+    EXPECT_EQ(reports[0].failureAt(32), resistance[1].failure);
+    EXPECT_EQ(reports[1].failureAt(19), frequency[1].failure);
 }
 
 TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)
