@@ -20,7 +20,7 @@ std::vector<CurveFinding> curveFindings(const std::array<CurveReport, 3>& report
             const bool above = !r.above.empty();
             findings.push_back({above ? FindingKind::WhollyAbove : FindingKind::WhollyBelow,
                                 {r.quantity},
-                                Failure{},
+                                std::nullopt,
                                 r.shownTemperatures()});
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class FindingKind : std::uint8_t {
@@ -19,8 +20,8 @@ struct CurveFinding {
     FindingKind kind = FindingKind::Missing;
     // In the order the curves are drawn; exactly one unless kind is Missing.
     std::vector<CurveQuantity> curves;
-    // Meaningful for Missing only.
-    Failure failure;
+    // Why the points are missing; empty for a curve wholly outside.
+    std::optional<Failure> failure;
     // The temperatures without a point, or, for a curve wholly outside, those whose
     // point lies beyond the edge.
     std::vector<CelsiusRange> ranges;

@@ -38,12 +38,14 @@ TEST(CurveFindings, ANegativeCLosesFrequencyAndResolutionForOneCause)
 TEST(CurveFindings, NOneLeavesTheResolutionWhollyAbove)
 {
     const std::vector<CurveFinding> expected{
-        {FindingKind::WhollyAbove, {Resolution}, Failure{}, Ranges{{0, 100}}}};
+        {FindingKind::WhollyAbove, {Resolution}, std::nullopt, Ranges{{0, 100}}}};
     EXPECT_EQ(findingsFor([](CircuitParameters& p) { p.frequencyStep = 22050.0; }), expected);
 }
 
 // Reports made by hand, so that equal failures over unequal ranges, unequal failures
-// over equal ranges and curves wholly beyond either edge meet in one set.
+// over equal ranges and curves wholly beyond either edge meet in one set. The
+// frequency's 19 °C matches the resistance's wholly-below finding in its ranges and
+// must still not join it.
 TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
 {
     const Failure overflow{ResistanceOverflow, bit(field::B) | bit(field::R25)};
@@ -53,8 +55,8 @@ TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
 
     std::array<CurveReport, 3> reports;
     reports[0].quantity = Resistance;
-    reports[0].missing = {{overflow, {{0, 18}}}, {underflow, {{32, 100}}}};
-    reports[0].below = {{19, 31}};
+    reports[0].missing = {{overflow, {{0, 18}}}, {underflow, {{20, 100}}}};
+    reports[0].below = {{19, 19}};
     reports[0].largest = reports[0].smallest = ValueAt{19, 500};
 
     reports[1].quantity = Frequency;
@@ -68,12 +70,12 @@ TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
 
     const std::vector<CurveFinding> expected{
         {FindingKind::Missing, {Resistance, Frequency}, overflow, Ranges{{0, 18}}},
-        {FindingKind::Missing, {Resistance}, underflow, Ranges{{32, 100}}},
-        {FindingKind::WhollyBelow, {Resistance}, Failure{}, Ranges{{19, 31}}},
+        {FindingKind::Missing, {Resistance}, underflow, Ranges{{20, 100}}},
+        {FindingKind::WhollyBelow, {Resistance}, std::nullopt, Ranges{{19, 19}}},
         {FindingKind::Missing, {Frequency, Resolution}, beyond, Ranges{{19, 19}}},
         {FindingKind::Missing, {Frequency}, negativeRs, Ranges{{32, 100}}},
         {FindingKind::Missing, {Resolution}, overflow, Ranges{{0, 10}}},
-        {FindingKind::WhollyAbove, {Resolution}, Failure{}, Ranges{{11, 18}, {20, 100}}},
+        {FindingKind::WhollyAbove, {Resolution}, std::nullopt, Ranges{{11, 18}, {20, 100}}},
     };
     EXPECT_EQ(curveFindings(reports), expected);
 }
