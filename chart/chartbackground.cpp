@@ -24,9 +24,10 @@ void vertical(DrawingSurface& s, PreciseTwips x, Rgb colour)
 
 void drawGrid(DrawingSurface& picture)
 {
-    for (int i = 1; i <= 2; ++i)
+    // Black between the decades, grey at 2× to 9× within each.
+    for (int i = 1; i < decadesPerAxis; ++i)
         horizontal(picture, plotSize - twipsPerDecade * i, palette::black);
-    for (int i = 0; i <= 2; ++i)
+    for (int i = 0; i < decadesPerAxis; ++i)
         for (int j = 2; j <= 9; ++j)
             horizontal(picture,
                        plotSize - twipsPerDecade * std::log(j) / std::log(10.0) -
@@ -51,7 +52,7 @@ void printDecade(DrawingSurface& form, PreciseTwips x, PreciseTwips y, Twips bac
 }
 
 // A column of decade labels beside the plot area, in window twips: the lowest label's
-// start, each higher one 1200 twips above it.
+// start, each higher one a decade above it.
 struct DecadeColumn {
     Rgb colour;
     PreciseTwips left;
@@ -64,9 +65,10 @@ struct DecadeColumn {
 // In drawing order: frequency (10^2 to 10^5 Hz), resistance (10^0 to 10^3 kΩ) at the
 // left, resolution (10^-2 to 10^0 ℃) at the right, whose bottom decade has no label.
 constexpr DecadeColumn decadeColumns[] = {
-    {frequencyAxis.labelColour, 20, 4450, 50, 2, 4},
-    {resistanceAxis.labelColour, 350, 4450, 50, 0, 4},
-    {resolutionAxis.labelColour, 4350, 3250, 20, -2, 3},
+    {frequencyAxis.labelColour, 20, 4450, 50, 2, decadesPerAxis + 1},
+    {resistanceAxis.labelColour, 350, 4450, 50, 0, decadesPerAxis + 1},
+    // The resolution's base, 10^-3, has no label: its column starts one decade up.
+    {resolutionAxis.labelColour, 4350, 3250, 20, -2, decadesPerAxis},
 };
 
 void drawLabels(DrawingSurface& form)
@@ -74,7 +76,7 @@ void drawLabels(DrawingSurface& form)
     for (const DecadeColumn& column : decadeColumns) {
         form.setForeColor(column.colour);
         for (int i = 0; i < column.labelCount; ++i)
-            printDecade(form, column.left, column.lowestTop - 1200 * i, column.backStep,
+            printDecade(form, column.left, column.lowestTop - twipsPerDecade * i, column.backStep,
                         column.lowestExponent + i);
     }
     // 0, 25, 50, 75 and 100 ℃ below the chart.

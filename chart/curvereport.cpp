@@ -48,7 +48,7 @@ CurveReport report(const CircuitParameters& p, const Curve& curve)
         }
         if (value < axis.base)
             extend(r.below, celsius);
-        else if (value > axis.base * 1000)
+        else if (value > axis.top())
             extend(r.above, celsius);
         if (!r.largest || value > r.largest->value)
             r.largest = ValueAt{celsius, value};
@@ -92,6 +92,15 @@ bool CurveReport::whollyOutside() const
 {
     return largest && (below.empty() || above.empty()) &&
            count(below) + count(above) == count(shownTemperatures());
+}
+
+std::optional<Failure> CurveReport::failureAt(int celsius) const
+{
+    for (const MissingPart& m : missing)
+        for (const CelsiusRange& range : m.ranges)
+            if (range.first <= celsius && celsius <= range.last)
+                return m.failure;
+    return std::nullopt;
 }
 
 std::vector<CelsiusRange> CurveReport::missingTemperatures() const

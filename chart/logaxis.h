@@ -2,12 +2,22 @@
 
 #include "rgb.h"
 
-// A value axis of three decades, 1200 twips each, whose base value lies on the
-// bottom edge of the plot area and 1000 × base on the top edge.
+// Every value axis spans the same number of decades, so that its base value lies on
+// the bottom edge of the plot area and its top value, base × 10^decades, on the top.
+inline constexpr int decadesPerAxis = 3;
+inline constexpr double axisSpan = [] {
+    double span = 1.0;
+    for (int i = 0; i < decadesPerAxis; ++i)
+        span *= 10.0;
+    return span;
+}();
+
 struct LogAxis {
     double base = 1.0;
     Rgb curveColour;
     Rgb labelColour;
+
+    constexpr double top() const { return base * axisSpan; }
 };
 
 inline constexpr LogAxis resistanceAxis{1000.0, palette::lightGreen, palette::green}; // ohms

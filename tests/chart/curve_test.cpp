@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -107,30 +109,31 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UnplaceableValues,
     testing::Values(
         // step = 22050 / 0 = inf
-        Fault{"N=0", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 0.0; }, none, none,
+        Fault{"NZero", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 0.0; }, none, none,
               notFinite},
         // 1 / K = inf: frequency inf, its difference NaN
-        Fault{"K=0", [](CircuitParameters& p) { p.K = 0; }, none, notFinite, notFinite},
-        Fault{"C=0", [](CircuitParameters& p) { p.C = 0; }, none, notFinite, notFinite},
+        Fault{"KZero", [](CircuitParameters& p) { p.K = 0; }, none, notFinite, notFinite},
+        Fault{"CZero", [](CircuitParameters& p) { p.C = 0; }, none, notFinite, notFinite},
         // the network shorts: effective resistance 0, frequency inf
-        Fault{"Rp=0", [](CircuitParameters& p) { p.Rp = 0; }, none, notFinite, notFinite},
+        Fault{"RpZero", [](CircuitParameters& p) { p.Rp = 0; }, none, notFinite, notFinite},
         // the frequency does not move with temperature: step / 0
-        Fault{"B=0", [](CircuitParameters& p) { p.B = 0; }, none, none, notFinite},
+        Fault{"BZero", [](CircuitParameters& p) { p.B = 0; }, none, none, notFinite},
         // the frequency falls: negative resolution
-        Fault{"B<0", [](CircuitParameters& p) { p.B = -3610; }, none, none, notPositive},
+        Fault{"BNegative", [](CircuitParameters& p) { p.B = -3610; }, none, none, notPositive},
         // R + Rs stays negative, so the frequency is negative and falls
-        Fault{"R25<0", [](CircuitParameters& p) { p.R25 = -47000; }, notPositive, notPositive,
+        Fault{"R25Negative", [](CircuitParameters& p) { p.R25 = -47000; }, notPositive, notPositive,
               notPositive},
         // exp overflows to inf up to 18 °C, where the frequency becomes inf / inf; at
         // 19 °C (R + Rs) × Rp overflows and the frequency is 0; from 32 °C on R is 0.
         // Between, Rp alone sets the frequency and its rise over 0.1 K is rounding
         // noise: zero, or negative as at 23 °C.
-        Fault{"B=1e7", [](CircuitParameters& p) { p.B = 1e7; }, CurveFaults{true, true},
+        Fault{"B1e7", [](CircuitParameters& p) { p.B = 1e7; }, CurveFaults{true, true},
               CurveFaults{true, true}, CurveFaults{true, true}},
         // step 2.2e307 Hz: the resolution stays finite, 8.5e305 °C at 0 °C, but
         // 8.5e305 / 0.001 overflows, so its coordinate does not exist
-        Fault{"N=1e-303", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 1e-303; }, none,
-              none, notFinite}));
+        Fault{"N1eMinus303", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 1e-303; }, none,
+              none, notFinite}),
+    [](const testing::TestParamInfo<Fault>& fault) { return std::string(fault.param.what); });
 
 TEST(Curves, KeepTheValueBehindEachPoint)
 {

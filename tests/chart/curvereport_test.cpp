@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 constexpr std::uint8_t bit(std::size_t f) { return static_cast<std::uint8_t>(1u << f); }
@@ -69,6 +72,58 @@ TEST(CurveReport, PartlyOutsideIsNotWhollyOutside)
     EXPECT_FALSE(reports[0].whollyOutside());
 }
 
+struct EdgeCase {
+    const char* name;
+    void (*change)(CircuitParameters&);
+    std::size_t curve;
+    Ranges below, above;
+    bool whollyOutside;
+};
+
+std::ostream& operator<<(std::ostream& os, const EdgeCase& c) { return os << c.name; }
+
+class CurveEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(CurveEdges, SortPointsBelowOnAndAboveTheAxis)
+{
+    const EdgeCase& c = GetParam();
+    const CurveReport r = reportFor(c.change)[c.curve];
+    EXPECT_TRUE(r.complete());
+    EXPECT_EQ(r.below, c.below);
+    EXPECT_EQ(r.above, c.above);
+    EXPECT_EQ(r.whollyOutside(), c.whollyOutside);
+}
+
+// The thermistor is R25 exactly at 25 °C (its exponent is 0), and falls with the
+// temperature: 1041.6 × R25 / 1000 at 24 °C, 960.3 × R25 / 1000 at 26 °C.
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurveEdges,
+    testing::Values(
+        // 1 kΩ at 25 °C lies on the lowest line; 960 Ω at 26 °C is below it.
+        EdgeCase{"OnTheBase", [](CircuitParameters& p) { p.R25 = 1000; }, 0, Ranges{{26, 100}},
+                 Ranges{}, false},
+        // 1000 kΩ at 25 °C lies on the top line; 1042 kΩ at 24 °C is above it.
+        EdgeCase{"OnTheTop", [](CircuitParameters& p) { p.R25 = 1e6; }, 0, Ranges{},
+                 Ranges{{0, 24}}, false},
+        // B = 1e6 multiplies the resistance by exp(−1e6 × 1.1212e-5) = 1.35e-5 from 25
+        // to 26 °C: 2000 kΩ, above the top, then 27.0 Ω, below the base. No point lies
+        // on the axis, yet the curve crosses it and is not beyond one edge.
+        EdgeCase{"AboveThenBelow",
+                 [](CircuitParameters& p) {
+                     p.R25 = 2e6;
+                     p.B = 1e6;
+                 },
+                 0, Ranges{{26, 100}}, Ranges{{0, 25}}, false},
+        // R25 = 100 Ω: 303 Ω at 0 °C, the largest, is still under 1 kΩ.
+        EdgeCase{"WhollyBelow", [](CircuitParameters& p) { p.R25 = 100; }, 0, Ranges{{0, 100}},
+                 Ranges{}, true},
+        // N = 2048000, a thousand times the default: 0.000417 °C at 0 °C, the
+        // largest, under 0.001 °C.
+        EdgeCase{"ResolutionWhollyBelow",
+                 [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 2048000; }, 2,
+                 Ranges{{0, 100}}, Ranges{}, true}),
+    [](const testing::TestParamInfo<EdgeCase>& c) { return std::string(c.param.name); });
+
 TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
 {
     // B = 1e7: exp overflows up to 18 °C and falls to 0 from 32 °C; 47 kΩ exactly at
@@ -88,6 +143,12 @@ TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
     EXPECT_EQ(reports[1].missing, frequency);
     EXPECT_EQ(reports[1].below, (Ranges{{20, 24}}));
     EXPECT_TRUE(reports[1].above.empty());
+    EXPECT_EQ(reports[0].failureAt(0), resistance[0].failure);
+    EXPECT_EQ(reports[0].failureAt(18), resistance[0].failure);
+    EXPECT_EQ(reports[0].failureAt(19), std::nullopt);
+    EXPECT_EQ(reports[0].failureAt(31), std::nullopt);
+    EXPECT_EQ(reports[0].failureAt(32), resistance[1].failure);
+    EXPECT_EQ(reports[1].failureAt(19), frequency[1].failure);
 }
 
 TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)
