@@ -18,9 +18,7 @@ struct ParameterField {
     std::string_view defaultText;
 };
 
-inline constexpr std::size_t parameterFieldCount = 7;
-
-inline constexpr std::array<ParameterField, parameterFieldCount> parameterFields{{
+inline constexpr auto parameterFields = std::to_array<ParameterField>({
     {"R25", "kΩ", 3, "Ω", "25 ℃ でのサーミスタの抵抗値", "47"},
     {"B", "K", 0, "K", "サーミスタの B 定数", "3610"},
     {"C", "μF", -6, "F", "発振回路のコンデンサの容量", "0.01"},
@@ -28,7 +26,21 @@ inline constexpr std::array<ParameterField, parameterFieldCount> parameterFields
     {"Rp", "kΩ", 3, "Ω", "サーミスタと Rs の組に並列につなぐ抵抗", "1000000"},
     {"N", "", 0, "", "周波数の刻み 44100 / 2 / N Hz を決める数", "2048"},
     {"K", "", 0, "", "発振回路の定数", "1.3"},
-}};
+});
+
+inline constexpr std::size_t parameterFieldCount = parameterFields.size();
+
+// 10^n for |n| <= 22. Each such positive power is an exact double, and a negative
+// one is a single correctly rounded division, so powerOfTen(-6) is the double
+// nearest 10^-6: the literal 0.000001, bit for bit.
+constexpr double powerOfTen(int n)
+{
+    double exact = 1.0;
+    for (int i = 0; i < (n < 0 ? -n : n); ++i)
+        exact *= 10.0;
+    return n < 0 ? 1.0 / exact : exact;
+}
+static_assert(powerOfTen(3) == 1000 && powerOfTen(-6) == 0.000001 && powerOfTen(0) == 1);
 
 // Index of each field, for code that means one parameter rather than a loop over all.
 namespace field {

@@ -233,6 +233,8 @@ QString unreadableFieldMessage(const FieldError& error)
         return QStringLiteral("%1。数値を入力してください（例: %2）。")
             .arg(withParticle(fieldLabel(i), QStringLiteral("が空欄です")), example);
     case TextProblem::DecimalComma:
+    case TextProblem::ThousandsSeparator:
+    case TextProblem::AmbiguousComma:
         return QStringLiteral("%1%2は数値として読み取れません。小数点には「.」を使ってください"
                               "（例: %3）。")
             .arg(withParticle(fieldLabel(i), QStringLiteral("の")), quoted, example);
@@ -244,6 +246,8 @@ QString unreadableFieldMessage(const FieldError& error)
                               "ください（例: %4）。")
             .arg(withParticle(fieldName(i), QStringLiteral("の")), quoted, without, example);
     }
+    case TextProblem::TooLarge:
+    case TextProblem::TooSmall:
     case TextProblem::NotANumber:
         break;
     }
