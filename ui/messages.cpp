@@ -179,7 +179,8 @@ QString causeText(const Failure& f)
     case FailureCause::FrequencyFalls:
         return QStringLiteral("温度が上がると発振周波数が下がるため、温度分解能が負になります。"
                               "Rs、Rp、C、K を見直してください。");
-    case FailureCause::BeyondDoubleRange:
+    case FailureCause::CalculationOverflow:
+    case FailureCause::CalculationUnderflow:
         break;
     }
     return QStringLiteral("値が大きすぎるか小さすぎて計算できません。桁の大きすぎる値や小さすぎる"
