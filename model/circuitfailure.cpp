@@ -195,6 +195,8 @@ std::optional<Failure> frequencyFailure(const CircuitParameters& p, Kelvin absol
     const std::uint8_t infinite = fieldsWhere(p, [](double v) { return std::isinf(v); });
     if (infinite)
         return failure(FailureCause::CalculationOverflow, infinite);
+    // With finite non-zero operands of one sign, only a step out of range is left;
+    // the fallback names no field.
     return firstStepOutOfRange(
                p, [absolute](const CircuitParameters& q) { return frequencySteps(q, absolute); })
         .value_or(failure(FailureCause::CalculationOverflow));
