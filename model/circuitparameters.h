@@ -2,6 +2,10 @@
 
 #include "units.h"
 
+// The frequency step is half the sample rate divided by N: 44100 / 2 / N hertz.
+inline constexpr Hertz sampleRate = 44100;
+inline constexpr Hertz halfSampleRate = sampleRate / 2;
+
 // The seven circuit inputs in SI units. N from the window is not kept: only the
 // frequency step it fixes, 44100 / 2 / N hertz.
 struct CircuitParameters {

@@ -17,9 +17,7 @@ struct ParameterField {
     std::string_view defaultText;
 };
 
-inline constexpr std::size_t parameterFieldCount = 7;
-
-inline constexpr std::array<ParameterField, parameterFieldCount> parameterFields{{
+inline constexpr auto parameterFields = std::to_array<ParameterField>({
     {"R25", "kΩ", 3, "Ω", "47"},
     {"B", "K", 0, "K", "3610"},
     {"C", "μF", -6, "F", "0.01"},
@@ -27,7 +25,21 @@ inline constexpr std::array<ParameterField, parameterFieldCount> parameterFields
     {"Rp", "kΩ", 3, "Ω", "1000000"},
     {"N", "", 0, "", "2048"},
     {"K", "", 0, "", "1.3"},
-}};
+});
+
+inline constexpr std::size_t parameterFieldCount = parameterFields.size();
+
+// 10^n for |n| <= 22. Each such positive power is an exact double, and a negative
+// one is a single correctly rounded division, so powerOfTen(-6) is the double
+// nearest 10^-6: the literal 0.000001, bit for bit.
+constexpr double powerOfTen(int n)
+{
+    double exact = 1.0;
+    for (int i = 0; i < (n < 0 ? -n : n); ++i)
+        exact *= 10.0;
+    return n < 0 ? 1.0 / exact : exact;
+}
+static_assert(powerOfTen(3) == 1000 && powerOfTen(-6) == 0.000001 && powerOfTen(0) == 1);
 
 // Index of each field, for code that means one parameter rather than a loop over all.
 namespace field {

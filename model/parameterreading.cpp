@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -87,7 +88,8 @@ std::size_t numberPrefixLength(std::string_view s)
 
 bool isDecimalNumber(std::string_view s) { return !s.empty() && numberPrefixLength(s) == s.size(); }
 
-// A double from text that isDecimalNumber accepted.
+// A double from text that isDecimalNumber accepted; nullopt where its magnitude lies
+// beyond the largest double or rounds to 0 (from_chars reads a subnormal).
 std::optional<double> parseDecimal(std::string_view number)
 {
     // from_chars is locale-independent but takes no leading "+".
@@ -100,10 +102,54 @@ std::optional<double> parseDecimal(std::string_view number)
     return value;
 }
 
+// For a decimal number that parseDecimal refused: TooLarge or TooSmall. The decimal
+// exponent of its leading digit decides, which is at least 308 for the one and below
+// -323 for the other.
+TextProblem outOfRange(std::string_view number)
+{
+    long integerDigits = 0; // significant digits before the point
+    long leadingZeros = 0;  // zeros between the point and the first significant digit
+    bool fraction = false, significant = false;
+    std::size_t i = number.front() == '+' || number.front() == '-' ? 1 : 0;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        significant = significant || number[i] != '0';
+        if (!fraction)
+            integerDigits += significant ? 1 : 0;
+        else if (!significant)
+            ++leadingZeros;
+        else
+            break;
+    }
+    long exponent = 0;
+    const std::size_t mark = number.find_first_of("eE");
+    if (mark != std::string_view::npos) {
+        std::size_t k = mark + 1;
+        const bool negative = number[k] == '-';
+        if (number[k] == '+' || number[k] == '-')
+            ++k;
+        for (; k < number.size(); ++k)
+            exponent = std::min(exponent * 10 + (number[k] - '0'), 100000L);
+        if (negative)
+            exponent = -exponent;
+    }
+    const long leading = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
+    return leading + exponent >= 0 ? TextProblem::TooLarge : TextProblem::TooSmall;
+}
+
+// The shortest text that reads back as the value: plain digits from 10^-6 up to
+// 10^21 ("1000000", not "1e+06"), an exponent beyond.
 std::string shortestText(double value)
 {
+    const double magnitude = std::abs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result =
+        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     return std::string(buffer, result.ptr);
 }
 
@@ -123,6 +169,8 @@ std::optional<int> prefixPowerOfTen(std::string_view& unit)
     return std::nullopt;
 }
 
+// The field's unit without a prefix, or nothing: "Ω", "ohm" or "ohms" in any case
+// for a resistance.
 bool isUnitOf(std::string_view typed, const ParameterField& field)
 {
     if (typed.empty() || typed == field.baseUnit)
@@ -135,27 +183,17 @@ bool isUnitOf(std::string_view typed, const ParameterField& field)
     return lower == "ohm" || lower == "ohms";
 }
 
-// The typed number in the field's own unit, when the text behind it is a unit the
-// field understands ("k", "kΩ", "MΩ", "u", "nF", "Ω"); else the number as typed.
-std::string inFieldUnit(std::string_view number, std::string_view unit, const ParameterField& field)
+// The power of ten of what the letters behind a number count, when they are a unit
+// of the field with or without a prefix ("k", "kΩ", "MΩ", "u", "nF", "Ω", "ohm").
+std::optional<int> unitPowerOfTen(std::string_view unit, const ParameterField& field)
 {
-    int typedPowerOfTen = 0;
-    if (unit != field.baseUnit) {
-        std::string_view rest = unit;
-        const std::optional<int> prefix = prefixPowerOfTen(rest);
-        if (!prefix || !isUnitOf(rest, field))
-            return std::string(number);
-        typedPowerOfTen = *prefix;
-    }
-    const int shift = typedPowerOfTen - field.unitPowerOfTen;
-    const std::optional<double> value = parseDecimal(number);
-    if (shift == 0 || !value)
-        return std::string(number);
-    // Powers of ten up to 1e22 are exact doubles, so the scaling rounds only once.
-    double scale = 1.0;
-    for (int i = 0; i < (shift < 0 ? -shift : shift); ++i)
-        scale *= 10.0;
-    return shortestText(shift > 0 ? *value * scale : *value / scale);
+    // "K" in B is the kelvin, not a kilo with the unit left out.
+    if (isUnitOf(unit, field))
+        return 0;
+    const std::optional<int> prefix = prefixPowerOfTen(unit);
+    if (!prefix || !isUnitOf(unit, field))
+        return std::nullopt;
+    return prefix;
 }
 
 bool startsWithLetter(std::string_view s)
@@ -165,33 +203,130 @@ bool startsWithLetter(std::string_view s)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
 }
 
+// "1,000", "+47,000.5", "1,000,000" without their commas: a first group of one to
+// three digits not starting with 0, then groups of exactly three, then an optional
+// fraction. nullopt for any other use of a comma.
+std::optional<std::string> withoutThousandsSeparators(std::string_view t)
+{
+    std::string joined;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        joined += t[i++];
+    if (i >= t.size() || t[i] == '0')
+        return std::nullopt;
+    std::size_t group = 0;
+    bool separated = false;
+    for (; i < t.size() && t[i] != '.'; ++i) {
+        if (t[i] == ',') {
+            if (group == 0 || group > 3 || (separated && group != 3))
+                return std::nullopt;
+            separated = true;
+            group = 0;
+        } else if (isDigit(t[i])) {
+            joined += t[i];
+            ++group;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!separated || group != 3)
+        return std::nullopt;
+    for (; i < t.size(); ++i) {
+        if (t[i] != '.' && !isDigit(t[i]))
+            return std::nullopt;
+        joined += t[i];
+    }
+    return isDecimalNumber(joined) ? std::optional(joined) : std::nullopt;
+}
+
+// A comma the text shows the meaning of: a thousands separator, a decimal comma, or
+// one comma before three digits that may be either. False where the commas fit none.
+bool diagnoseCommas(std::string_view t, FieldError& error)
+{
+    const auto commas = std::count(t.begin(), t.end(), ',');
+    if (commas == 0)
+        return false;
+    std::string dotted(t);
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    const std::optional<double> decimal = commas == 1 ? readNumber(dotted) : std::nullopt;
+    if (const std::optional<std::string> joined = withoutThousandsSeparators(t)) {
+        if (!readNumber(*joined))
+            return false;
+        error.example = *joined;
+        // "1,000" is no 1.000, but "1,500" may be 1.5: a decimal reading is written
+        // without its trailing zeros, and a point after the comma rules it out.
+        const bool zeros = t.ends_with(",000");
+        if (decimal && !zeros) {
+            error.problem = TextProblem::AmbiguousComma;
+            error.alternative = shortestText(*decimal);
+        } else {
+            error.problem = TextProblem::ThousandsSeparator;
+        }
+        return true;
+    }
+    if (!decimal)
+        return false;
+    error.problem = TextProblem::DecimalComma;
+    error.example = dotted;
+    return true;
+}
+
+// Letters behind a number: what they count in the field, and the number in the
+// field's own unit where they tell it.
+void diagnoseUnit(std::string_view number, std::string_view unit, const ParameterField& field,
+                  FieldError& error)
+{
+    error.problem = TextProblem::UnitAfterNumber;
+    error.unit = std::string(unit);
+    error.example = std::string(number);
+    const std::optional<double> value = parseDecimal(number);
+    if (!value) {
+        error.problem = outOfRange(number);
+        error.example = std::string(field.defaultText);
+    }
+    const std::optional<int> typedPowerOfTen = unitPowerOfTen(unit, field);
+    if (!typedPowerOfTen) {
+        error.typedUnit = TypedUnit::NotAUnit;
+        return;
+    }
+    const int shift = *typedPowerOfTen - field.unitPowerOfTen;
+    error.typedUnit = shift == 0 ? TypedUnit::FieldUnit : TypedUnit::OtherUnit;
+    if (shift == 0 || !value)
+        return;
+    // The power is exact, so the amount in the field's unit rounds only once.
+    const double scale = powerOfTen(shift < 0 ? -shift : shift);
+    const double converted = shift > 0 ? *value * scale : *value / scale;
+    if (std::isinf(converted) || (converted == 0 && *value != 0)) {
+        error.problem = std::isinf(converted) ? TextProblem::TooLarge : TextProblem::TooSmall;
+        error.example = std::string(field.defaultText);
+        return;
+    }
+    error.example = shortestText(converted);
+}
+
 FieldError diagnose(std::size_t index, const std::string& text)
 {
     const ParameterField& field = parameterFields[index];
-    FieldError error{index, text, TextProblem::NotANumber, std::string(field.defaultText)};
+    FieldError error{index, text, TextProblem::NotANumber, std::string(field.defaultText),
+                     {},    {},   TypedUnit::NotAUnit};
     const std::string folded = foldFullWidth(text);
     const std::string_view t = trimmed(folded);
     if (t.empty()) {
         error.problem = TextProblem::Empty;
         return error;
     }
-    if (std::count(t.begin(), t.end(), ',') == 1) {
-        std::string dotted(t);
-        std::replace(dotted.begin(), dotted.end(), ',', '.');
-        if (isDecimalNumber(dotted)) {
-            error.problem = TextProblem::DecimalComma;
-            error.example = dotted;
-            return error;
-        }
+    if (isDecimalNumber(t)) {
+        error.problem = outOfRange(t);
+        return error;
     }
+    if (diagnoseCommas(t, error))
+        return error;
     const std::size_t numberLength = numberPrefixLength(t);
     const std::string_view unit = trimmed(t.substr(numberLength));
     // "1e" is a number with its exponent missing, not a unit.
     if (numberLength > 0 && !unit.empty() && startsWithLetter(unit) && unit[0] != 'e' &&
-        unit[0] != 'E' && std::none_of(unit.begin(), unit.end(), isDigit)) {
-        error.problem = TextProblem::UnitAfterNumber;
-        error.example = inFieldUnit(t.substr(0, numberLength), unit, field);
-    }
+        unit[0] != 'E' && std::none_of(unit.begin(), unit.end(), isDigit))
+        diagnoseUnit(t.substr(0, numberLength), unit, field, error);
     return error;
 }
 
@@ -223,15 +358,17 @@ ParameterReading readParameters(const FieldTexts& texts)
             return {std::nullopt, diagnose(i, texts[i])};
         typed[i] = *n;
     }
-    constexpr double ohmsPerKiloohm = 1000;
-    constexpr double faradsPerMicrofarad = 0.000001;
+    // n × 1000 for kΩ, n × 0.000001 for μF, n × 1 for a unit without a prefix.
+    const auto si = [&](std::size_t i) {
+        return typed[i] * powerOfTen(parameterFields[i].unitPowerOfTen);
+    };
     CircuitParameters p;
-    p.R25 = typed[0] * ohmsPerKiloohm;
-    p.B = typed[1];
-    p.C = typed[2] * faradsPerMicrofarad;
-    p.Rs = typed[3] * ohmsPerKiloohm;
-    p.Rp = typed[4] * ohmsPerKiloohm;
-    p.frequencyStep = (44100.0 / 2) / typed[5]; // 44100 / 2 Hz in N steps
-    p.K = typed[6];
+    p.R25 = si(field::R25);
+    p.B = si(field::B);
+    p.C = si(field::C);
+    p.Rs = si(field::Rs);
+    p.Rp = si(field::Rp);
+    p.frequencyStep = halfSampleRate / typed[field::N];
+    p.K = si(field::K);
     return {p, std::nullopt};
 }

@@ -11,10 +11,23 @@
 
 // Why a field's text is not a number, as far as the text shows it.
 enum class TextProblem : std::uint8_t {
-    Empty,           // nothing but blanks
-    DecimalComma,    // "1,5": a comma where the point belongs
-    UnitAfterNumber, // "10k", "47 kΩ", "0.01u": a unit or prefix typed behind the number
-    NotANumber,      // anything else
+    Empty,              // nothing but blanks
+    DecimalComma,       // "1,5", "0,01": a comma where the point belongs
+    ThousandsSeparator, // "1,000", "47,000", "1,000,000": commas grouping digits in threes
+    AmbiguousComma,     // "1,500": one comma before three digits, 1500 or 1.5
+    UnitAfterNumber,    // "10k", "47 kΩ", "100n", "1.3x": letters typed behind the number
+    TooLarge,           // "1e400": a number beyond the largest double
+    TooSmall,           // "1e-400": a number other than 0 that a double holds only as 0
+    NotANumber,         // anything else
+};
+
+// How the letters behind a number (UnitAfterNumber) relate to the field's unit.
+enum class TypedUnit : std::uint8_t {
+    FieldUnit, // the field's own unit or prefix ("47kΩ", "47k" in R25, "0.01μF" in C,
+               // "3610K" in B): the number is already in the field's unit
+    OtherUnit, // another prefix or unit of the same quantity ("100n" or "10nF" in C,
+               // "1MΩ" in Rp, "2k" in N): the example is the amount in the field's unit
+    NotAUnit,  // letters the field does not understand ("1.3x" in K): the number as typed
 };
 
 // The first field, in index order, whose text is not a number.
@@ -23,9 +36,16 @@ struct FieldError {
     std::string text; // as the user typed it
     TextProblem problem = TextProblem::NotANumber;
     // A text the field does read, in its own unit: the typed text mended where the
-    // problem shows how ("1,5" gives "1.5", "10MΩ" in a kΩ field "10000"), else the
-    // field's default.
+    // problem shows how ("1,5" gives "1.5", "1,000" "1000", "10MΩ" in a kΩ field
+    // "10000"), else the field's default. It always reads as a number.
     std::string example;
+    // AmbiguousComma: the decimal-comma reading ("1.5" for "1,500"), the example being
+    // the thousands reading ("1500"). Empty otherwise.
+    std::string alternative;
+    // UnitAfterNumber: the letters behind the number, full-width forms folded and
+    // blanks around them dropped ("n", "kΩ", "x"), and what they are to the field.
+    std::string unit;
+    TypedUnit typedUnit = TypedUnit::NotAUnit;
 };
 
 // Either the parameters or the field that stopped the reading, never both.
@@ -42,8 +62,10 @@ FieldTexts defaultFieldTexts();
 // A decimal number as a user types it, in UTF-8: optional sign, digits with an
 // optional "." fraction, optional exponent, blanks around it ignored; full-width
 // forms read like their ASCII twins. Independent of the process locale. Anything
-// else, and a magnitude a double cannot hold, is not a number.
+// else is not a number, and so is a magnitude a double cannot hold: one beyond the
+// largest double, or one other than 0 that rounds to 0. A subnormal is a number.
 std::optional<double> readNumber(std::string_view text);
 
-// Field texts in the window's units (kΩ, K, μF, kΩ, kΩ, N, K) to SI parameters.
+// Field texts in the window's units (kΩ, K, μF, kΩ, kΩ, N, K) to SI parameters, each
+// scaled by its field's power of ten; N gives the frequency step halfSampleRate / N.
 ParameterReading readParameters(const FieldTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "chartbackground.h"
+#include "chartscale.h"
 #include "chartsummary.h"
 #include "curvedrawing.h"
 #include "curvemessages.h"
@@ -135,6 +136,7 @@ void Form1::describeControls()
         m_text1[i]->setToolTip(fieldToolTip(i));
     }
     m_picture1->setAccessibleName(chartAccessibleName());
+    m_picture1->setToolTipAt([this](QPoint inside) { return readingAt(inside); });
 }
 
 // The tooltips are the tool's own windows too.
@@ -179,9 +181,20 @@ void Form1::Command1_Click()
 
 void Form1::describeChart(const QString& summary)
 {
-    // One curve a line: the whole summary on one line runs off a laptop's screen.
-    m_picture1->setToolTip(QString(summary).replace(u'／', u'\n'));
+    m_picture1->setToolTip(chartToolTip(summary));
     m_picture1->setAccessibleDescription(summary);
+}
+
+// The curves at the whole degree under the pointer, above the summary; nothing before
+// the first Calculate or after a failed one.
+QString Form1::readingAt(QPoint insidePicturePx) const
+{
+    if (!m_shownCurves)
+        return {};
+    // The pixel's centre, in the plot area's twips.
+    const PreciseTwips x = (insidePicturePx.x() + 0.5) * twipsPerPixel;
+    const CurveReading reading = ::readingAt(*m_shownCurves, nearestCelsius(x));
+    return chartToolTip(m_picture1->accessibleDescription(), readingText(reading));
 }
 
 FieldTexts Form1::fieldTexts() const

@@ -50,6 +50,7 @@ private:
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
     void describeChart(const QString& summary);
+    QString readingAt(QPoint insidePicturePx) const;
     void followDevicePixelRatio();
 
     std::array<QLineEdit*, controlCount(ControlKind::TextBox)> m_text1{};

@@ -63,20 +63,19 @@ QString axisRange(CurveQuantity quantity)
     const QuantityText& q = quantityText(quantity);
     const bool sameUnit = !(q.takesSiPrefix && q.valuesPerAxisUnit == 1);
     return edgeText(quantity, axis.base, !sameUnit) + QStringLiteral("〜") +
-           edgeText(quantity, axis.base * 1000);
+           edgeText(quantity, axis.top());
 }
 
-QString beyondEdge(CurveQuantity quantity, bool above)
+QString edgeBeyond(CurveQuantity quantity, bool above)
 {
     const LogAxis& axis = axisOf(quantity);
-    return above ? edgeText(quantity, axis.base * 1000) + QStringLiteral(" を超え")
-                 : edgeText(quantity, axis.base) + QStringLiteral(" を下回り");
+    return edgeText(quantity, above ? axis.top() : axis.base);
 }
 
 QString celsiusRanges(const std::vector<CelsiusRange>& ranges)
 {
     if (allTemperatures(ranges))
-        return QStringLiteral("%1〜%2 ℃ のすべて").arg(curveFirstCelsius).arg(curveLastCelsius);
+        return QStringLiteral("%1〜%2 ℃ の全域").arg(curveFirstCelsius).arg(curveLastCelsius);
     QStringList parts;
     for (const CelsiusRange& r : ranges)
         parts << (r.first == r.last ? QStringLiteral("%1 ℃").arg(r.first)

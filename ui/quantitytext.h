@@ -32,12 +32,12 @@ QString valueText(CurveQuantity quantity, double value);
 QString edgeText(CurveQuantity quantity, double value, bool withUnit = true);
 // "1〜1000 kΩ", "100 Hz〜100 kHz", "0.001〜1 ℃".
 QString axisRange(CurveQuantity quantity);
-// "1 ℃ を超え", "1 kΩ を下回り": the edge a curve lies beyond.
-QString beyondEdge(CurveQuantity quantity, bool above);
+// The edge of the quantity's axis that a value lies beyond: "1 ℃", "1 kΩ".
+QString edgeBeyond(CurveQuantity quantity, bool above);
 
-// "0〜100 ℃ のすべて", or "0〜18 ℃、25 ℃".
+// "0〜100 ℃ の全域", or "0〜18 ℃、25 ℃".
 QString celsiusRanges(const std::vector<CelsiusRange>& ranges);
-// The ranges followed by a particle: "のすべてで", but "0〜18 ℃ で".
+// The ranges followed by a particle: "の全域で", but "0〜18 ℃ で".
 QString celsiusRanges(const std::vector<CelsiusRange>& ranges, const QString& particle);
 
 // A value with three significant digits and an SI prefix: "4.12 kΩ", "1.60 kHz".

@@ -50,7 +50,7 @@ TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
 {
     const Failure overflow{ResistanceOverflow, bit(field::B) | bit(field::R25)};
     const Failure underflow{ResistanceUnderflow, bit(field::B)};
-    const Failure beyond{BeyondDoubleRange, 0};
+    const Failure beyond{CalculationOverflow, 0};
     const Failure negativeRs{NegativeParameter, bit(field::Rs)};
 
     std::array<CurveReport, 3> reports;

@@ -139,7 +139,8 @@ TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
     // overflows, 0.0769 Hz (Rp alone) to 24 °C, 76.9 kHz (Rs alone) from 26 °C.
     const std::vector<MissingPart> frequency{
         {Failure{ResistanceOverflow, bit(field::B) | bit(field::R25)}, Ranges{{0, 18}}},
-        {Failure{BeyondDoubleRange, 0}, Ranges{{19, 19}}}};
+        {Failure{CalculationOverflow, bit(field::R25) | bit(field::B) | bit(field::Rp)},
+         Ranges{{19, 19}}}};
     EXPECT_EQ(reports[1].missing, frequency);
     EXPECT_EQ(reports[1].below, (Ranges{{20, 24}}));
     EXPECT_TRUE(reports[1].above.empty());
@@ -157,7 +158,7 @@ TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)
     // overflows; at 100 °C 7.0e304 / 0.001 does not, and the point lies far above.
     const auto reports = reportFor([](CircuitParameters& p) { p.frequencyStep = 22050 / 1e-303; });
     ASSERT_EQ(reports[2].missing.size(), 1u);
-    EXPECT_EQ(reports[2].missing[0].failure, (Failure{BeyondDoubleRange, 0}));
+    EXPECT_EQ(reports[2].missing[0].failure, (Failure{CalculationOverflow, 0}));
     EXPECT_EQ(reports[2].missing[0].ranges.front().first, 0);
     EXPECT_EQ(reports[2].above.back().last, 100);
 }

@@ -2,6 +2,7 @@
 #include "defaults.h"
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ struct Figure {
     double frequencyHz;
     double resolutionCelsius;
 };
+
+std::ostream& operator<<(std::ostream& os, const Figure& f) { return os << f.celsius << " °C"; }
 
 class DefaultCircuit : public testing::TestWithParam<Figure> {};
 
@@ -32,7 +35,11 @@ TEST_P(DefaultCircuit, MatchesHandCalculation)
 INSTANTIATE_TEST_SUITE_P(Figures, DefaultCircuit,
                          testing::Values(Figure{0, 3.0288477, 536.66529, 0.41676925},
                                          Figure{25, 1.0, 1602.64103, 0.16868235},
-                                         Figure{100, 0.0877200, 15015.790, 0.03434631}));
+                                         Figure{100, 0.0877200, 15015.790, 0.03434631}),
+                         [](const testing::TestParamInfo<Figure>& i) {
+                             return "At" + std::to_string(static_cast<int>(i.param.celsius)) +
+                                    "Celsius";
+                         });
 
 TEST(CircuitModel, ResistanceAtReferenceTemperatureIsExactlyR25)
 {

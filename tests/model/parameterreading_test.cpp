@@ -1,11 +1,27 @@
 #include "defaults.h"
 #include "parameterreading.h"
+#include "testname.h"
 
 #include <clocale>
 #include <cmath>
 #include <optional>
 
 #include <gtest/gtest.h>
+
+// Found by argument-dependent lookup, so in the enums' namespace.
+std::ostream& operator<<(std::ostream& os, TextProblem p)
+{
+    static constexpr const char* names[] = {
+        "Empty",           "DecimalComma", "ThousandsSeparator", "AmbiguousComma",
+        "UnitAfterNumber", "TooLarge",     "TooSmall",           "NotANumber"};
+    return os << names[static_cast<int>(p)];
+}
+
+std::ostream& operator<<(std::ostream& os, TypedUnit u)
+{
+    static constexpr const char* names[] = {"FieldUnit", "OtherUnit", "NotAUnit"};
+    return os << names[static_cast<int>(u)];
+}
 
 namespace {
 
@@ -40,13 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                 47.0},
         Reading{"１０００００００", 1e7}, Reading{"４７", 47.0}, Reading{"０．０１", 0.01},
         Reading{"－５", -5.0}, Reading{"１ｅ６", 1e6}, Reading{"１.５Ｅ－３", 1.5e-3},
-        Reading{"0", 0.0}, Reading{"1e308", 1e308},
+        Reading{"0", 0.0}, Reading{"1e308", 1e308}, Reading{"0e999", 0.0},
+        Reading{"1.7976931348623157e308", 1.7976931348623157e308},
+        // subnormals are numbers: 4.9e-324 is the smallest, 3e-324 rounds up to it
+        Reading{"4e-320", 4e-320}, Reading{"-4e-320", -4e-320}, Reading{"4.9e-324", 4.9e-324},
+        Reading{"3e-324", 4.9e-324},
         // refused
         Reading{"", std::nullopt}, Reading{"   ", std::nullopt}, Reading{"\u3000", std::nullopt},
         Reading{"abc", std::nullopt}, Reading{"1,5", std::nullopt}, Reading{"12abc", std::nullopt},
         Reading{"0x10", std::nullopt}, Reading{"nan", std::nullopt}, Reading{"inf", std::nullopt},
         Reading{"-inf", std::nullopt}, Reading{"1e999", std::nullopt},
         Reading{"-1e999", std::nullopt}, Reading{"1e-999", std::nullopt},
+        Reading{"1.7976931348623159e308", std::nullopt}, Reading{"2e-324", std::nullopt},
         Reading{".", std::nullopt}, Reading{"-", std::nullopt}, Reading{"1e", std::nullopt},
         Reading{"1e+", std::nullopt}, Reading{"1 2", std::nullopt}, Reading{"--1", std::nullopt},
         Reading{"1.2.3", std::nullopt}, Reading{"e5", std::nullopt},
@@ -54,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"\xEF\xBC", std::nullopt}, Reading{"\xE3\x80", std::nullopt},
         Reading{"4\xC3\xA9"
                 "7",
-                std::nullopt}));
+                std::nullopt}),
+    [](const testing::TestParamInfo<Reading>& i) { return testName(i.param.text); });
 
 TEST(ReadParameters, DefaultTextsGiveSiUnits)
 {
@@ -69,6 +91,31 @@ TEST(ReadParameters, DefaultTextsGiveSiUnits)
     EXPECT_DOUBLE_EQ(p.Rp, 1e9);
     EXPECT_DOUBLE_EQ(p.frequencyStep, 22050.0 / 2048); // a little under 10.8 Hz
     EXPECT_DOUBLE_EQ(p.K, 1.3);
+}
+
+TEST(ReadParameters, ConvertsInTheOrderOfTheFormulas)
+{
+    // Values for which n × 0.000001 differs from n / 1000000, n × 1000 from
+    // n / 0.001, and (44100 / 2) / N from 22050 × (1 / N): the conversion is the
+    // product, and the step a single division.
+    FieldTexts texts = defaultFieldTexts();
+    texts[field::R25] = "0.47";
+    texts[field::C] = "0.1";
+    texts[field::Rs] = "0.35";
+    texts[field::Rp] = "0.41";
+    texts[field::N] = "19";
+    texts[field::B] = "-0";
+    texts[field::K] = "-0";
+    const ParameterReading reading = readParameters(texts);
+    ASSERT_TRUE(reading.parameters);
+    const CircuitParameters& p = *reading.parameters;
+    EXPECT_EQ(p.R25, 0.47 * 1000);
+    EXPECT_EQ(p.C, 0.1 * 0.000001);
+    EXPECT_EQ(p.Rs, 0.35 * 1000);
+    EXPECT_EQ(p.Rp, 0.41 * 1000);
+    EXPECT_EQ(p.frequencyStep, (44100.0 / 2) / 19);
+    EXPECT_TRUE(p.B == 0 && std::signbit(p.B)) << "a fields without a prefix is taken as typed";
+    EXPECT_TRUE(p.K == 0 && std::signbit(p.K));
 }
 
 TEST(ReadParameters, ReportsTheFirstUnreadableField)
@@ -95,11 +142,15 @@ struct Diagnosis {
     const char* text;
     TextProblem problem;
     const char* example;
+    const char* alternative = "";
+    // For UnitAfterNumber: the letters as the error gives them, and what they are.
+    const char* unit = "";
+    TypedUnit typedUnit = TypedUnit::NotAUnit;
 };
 
 std::ostream& operator<<(std::ostream& os, const Diagnosis& d)
 {
-    return os << "field " << d.field << " \"" << d.text << '"';
+    return os << parameterFields[d.field].name << " \"" << d.text << '"';
 }
 
 class FieldTextProblem : public testing::TestWithParam<Diagnosis> {};
@@ -115,39 +166,142 @@ TEST_P(FieldTextProblem, IsNamedWithAnExampleInTheFieldsOwnUnit)
     EXPECT_EQ(reading.error->text, d.text) << "the typed text is kept as it was";
     EXPECT_EQ(reading.error->problem, d.problem);
     EXPECT_EQ(reading.error->example, d.example);
+    EXPECT_TRUE(readNumber(reading.error->example)) << "the example reads as a number";
+    EXPECT_EQ(reading.error->alternative, d.alternative);
+    EXPECT_EQ(reading.error->unit, d.unit);
+    EXPECT_EQ(reading.error->typedUnit, d.typedUnit);
+}
+
+std::string diagnosisName(const testing::TestParamInfo<Diagnosis>& info)
+{
+    return std::string(parameterFields[info.param.field].name) + '_' + testName(info.param.text);
 }
 
 using enum TextProblem;
+using enum TypedUnit;
+constexpr std::size_t R25 = field::R25, B = field::B, C = field::C, Rs = field::Rs, Rp = field::Rp,
+                      N = field::N, K = field::K;
+
+INSTANTIATE_TEST_SUITE_P(Blank, FieldTextProblem,
+                         testing::Values(Diagnosis{C, "", Empty, "0.01"},
+                                         Diagnosis{N, " \u3000", Empty, "2048"}),
+                         diagnosisName);
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, FieldTextProblem,
+    Commas, FieldTextProblem,
     testing::Values(
-        // Empty and blank fields suggest the field's default.
-        Diagnosis{2, "", Empty, "0.01"}, Diagnosis{5, " \u3000", Empty, "2048"},
-        // One comma where the point belongs; "1,000,000" is no decimal comma.
-        Diagnosis{6, "1,5", DecimalComma, "1.5"}, Diagnosis{2, " 0,01 ", DecimalComma, "0.01"},
-        Diagnosis{1, "３６１０，５", DecimalComma, "3610.5"},
-        Diagnosis{4, "1,000,000", NotANumber, "1000000"},
-        // A prefix or unit the field counts in: the number as typed.
-        Diagnosis{0, "10k", UnitAfterNumber, "10"}, Diagnosis{0, "10kΩ", UnitAfterNumber, "10"},
-        Diagnosis{0, "47 k", UnitAfterNumber, "47"}, Diagnosis{0, "47K", UnitAfterNumber, "47"},
-        Diagnosis{2, "0.01u", UnitAfterNumber, "0.01"},
-        Diagnosis{2, "0.01μF", UnitAfterNumber, "0.01"},
-        Diagnosis{2, "0.01µF", UnitAfterNumber, "0.01"},
-        Diagnosis{1, "3610K", UnitAfterNumber, "3610"},
-        Diagnosis{0, "１０ｋ", UnitAfterNumber, "10"},
-        // Another prefix: the same amount in the field's unit (1 MΩ = 1000 kΩ,
-        // 4.7 nF = 0.0047 μF, 1000000 Ω = 1000 kΩ, 2 k = 2000).
-        Diagnosis{4, "1MΩ", UnitAfterNumber, "1000"},
-        Diagnosis{2, "4.7n", UnitAfterNumber, "0.0047"},
-        Diagnosis{4, "1000000Ω", UnitAfterNumber, "1000"},
-        Diagnosis{3, "1.5 kohm", UnitAfterNumber, "1.5"},
-        Diagnosis{5, "2k", UnitAfterNumber, "2000"},
-        // A word behind the number that is no unit of the field: the number as typed.
-        Diagnosis{6, "1.3x", UnitAfterNumber, "1.3"},
-        // Anything else suggests the default.
-        Diagnosis{5, "abc", NotANumber, "2048"}, Diagnosis{1, "1e", NotANumber, "3610"},
-        Diagnosis{0, "k10", NotANumber, "47"}, Diagnosis{0, "10k5", NotANumber, "47"},
-        Diagnosis{0, "1e999", NotANumber, "47"}));
+        // A comma where the point belongs: any single comma but one before three digits.
+        Diagnosis{K, "1,5", DecimalComma, "1.5"}, Diagnosis{C, " 0,01 ", DecimalComma, "0.01"},
+        Diagnosis{B, "３６１０，５", DecimalComma, "3610.5"},
+        Diagnosis{K, "12,3456", DecimalComma, "12.3456"},
+        Diagnosis{C, "0,125", DecimalComma, "0.125"}, // no group begins with 0
+        Diagnosis{K, "1,5e3", DecimalComma, "1.5e3"},
+        // Commas grouping digits in threes; ",000" after one comma is no decimal, and
+        // neither is a comma before a point.
+        Diagnosis{Rp, "1,000", ThousandsSeparator, "1000"},
+        Diagnosis{R25, "47,000", ThousandsSeparator, "47000"},
+        Diagnosis{Rp, "1,000,000", ThousandsSeparator, "1000000"},
+        Diagnosis{Rp, "1,500,000", ThousandsSeparator, "1500000"},
+        Diagnosis{Rs, "-1,000", ThousandsSeparator, "-1000"},
+        Diagnosis{R25, "1,500.5", ThousandsSeparator, "1500.5"},
+        Diagnosis{Rp, "１，０００", ThousandsSeparator, "1000"},
+        // One comma before three digits other than 000: both readings, 1500 and 1.5.
+        Diagnosis{Rp, "1,500", AmbiguousComma, "1500", "1.5"},
+        Diagnosis{R25, "12,345", AmbiguousComma, "12345", "12.345"},
+        Diagnosis{B, "-3,610", AmbiguousComma, "-3610", "-3.61"},
+        // Commas that are neither, and a decimal comma whose mended text is still
+        // no number ("1.5x"), suggest the default.
+        Diagnosis{K, "1,5x", NotANumber, "1.3"}, Diagnosis{Rp, "1,00,000", NotANumber, "1000000"},
+        Diagnosis{Rp, "1,,000", NotANumber, "1000000"}, Diagnosis{K, "1,5,5", NotANumber, "1.3"}),
+    diagnosisName);
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, FieldTextProblem,
+    testing::Values(
+        // A number beyond the largest double (1.797…e308), or other than 0 and under
+        // half the smallest subnormal (4.9e-324): the default is suggested.
+        Diagnosis{R25, "1e400", TooLarge, "47"}, Diagnosis{Rp, "-1e400", TooLarge, "1000000"},
+        Diagnosis{R25, "１ｅ４００", TooLarge, "47"},
+        Diagnosis{C, "1.7976931348623159e308", TooLarge, "0.01"},
+        Diagnosis{C, "123456789e301", TooLarge, "0.01"},
+        Diagnosis{N, "1e99999999999999999999", TooLarge, "2048"},
+        Diagnosis{C, "1e-400", TooSmall, "0.01"}, Diagnosis{C, "-1e-400", TooSmall, "0.01"},
+        Diagnosis{K, "2e-324", TooSmall, "1.3"}, Diagnosis{K, "0.0001e-321", TooSmall, "1.3"},
+        Diagnosis{K, "1000e-330", TooSmall, "1.3"},
+        // with a unit behind it the letters are still told
+        Diagnosis{R25, "1e400k", TooLarge, "47", "", "k", FieldUnit},
+        // the amount in the field's unit out of range: 1e300 G = 1e306 kΩ fits, 1e303 G
+        // = 1e309 kΩ does not; 1e-310 p = 1e-316 μF fits, 1e-320 p rounds to 0 μF
+        Diagnosis{Rp, "1e300G", UnitAfterNumber, "1e+306", "", "G", OtherUnit},
+        Diagnosis{Rp, "1e303G", TooLarge, "1000000", "", "G", OtherUnit},
+        Diagnosis{C, "1e-320p", TooSmall, "0.01", "", "p", OtherUnit}),
+    diagnosisName);
+
+INSTANTIATE_TEST_SUITE_P(UnitOfTheField, FieldTextProblem,
+                         testing::Values(
+                             // The field's own unit or prefix: the number as typed is the example.
+                             Diagnosis{R25, "10k", UnitAfterNumber, "10", "", "k", FieldUnit},
+                             Diagnosis{R25, "47kΩ", UnitAfterNumber, "47", "", "kΩ", FieldUnit},
+                             Diagnosis{R25, "47 k", UnitAfterNumber, "47", "", "k", FieldUnit},
+                             Diagnosis{R25, "47K", UnitAfterNumber, "47", "", "K", FieldUnit},
+                             Diagnosis{Rs, "1.5 kohm", UnitAfterNumber, "1.5", "", "kohm",
+                                       FieldUnit},
+                             Diagnosis{Rs, "1kOhms", UnitAfterNumber, "1", "", "kOhms", FieldUnit},
+                             Diagnosis{R25, "１０ｋ", UnitAfterNumber, "10", "", "k", FieldUnit},
+                             Diagnosis{C, "0.01u", UnitAfterNumber, "0.01", "", "u", FieldUnit},
+                             Diagnosis{C, "0.01uF", UnitAfterNumber, "0.01", "", "uF", FieldUnit},
+                             Diagnosis{C, "0.01μF", UnitAfterNumber, "0.01", "", "μF", FieldUnit},
+                             Diagnosis{C, "0.01µF", UnitAfterNumber, "0.01", "", "µF", FieldUnit},
+                             Diagnosis{B, "3610K", UnitAfterNumber, "3610", "", "K", FieldUnit},
+                             Diagnosis{B, "3610 K", UnitAfterNumber, "3610", "", "K", FieldUnit}),
+                         diagnosisName);
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherUnit, FieldTextProblem,
+    testing::Values(
+        // Another prefix or unit: the same amount in the field's unit. 1 MΩ = 1000 kΩ,
+        // 1 GΩ = 10^6 kΩ, 1000000 Ω = 1000 kΩ whether written Ω or ohm.
+        Diagnosis{Rp, "1MΩ", UnitAfterNumber, "1000", "", "MΩ", OtherUnit},
+        Diagnosis{Rp, "1Mohm", UnitAfterNumber, "1000", "", "Mohm", OtherUnit},
+        Diagnosis{Rp, "1GΩ", UnitAfterNumber, "1000000", "", "GΩ", OtherUnit},
+        Diagnosis{Rp, "1000000Ω", UnitAfterNumber, "1000", "", "Ω", OtherUnit},
+        Diagnosis{Rp, "1000000ohm", UnitAfterNumber, "1000", "", "ohm", OtherUnit},
+        Diagnosis{Rs, "1000 ohms", UnitAfterNumber, "1", "", "ohms", OtherUnit},
+        Diagnosis{R25, "47000Ω", UnitAfterNumber, "47", "", "Ω", OtherUnit},
+        Diagnosis{R25, "470mΩ", UnitAfterNumber, "0.00047", "", "mΩ", OtherUnit},
+        // 100 nF = 0.1 μF, 4.7 nF = 0.0047 μF, 10000 pF = 0.01 μF, 1 mF = 1000 μF,
+        // 0.01 F = 10000 μF
+        Diagnosis{C, "100n", UnitAfterNumber, "0.1", "", "n", OtherUnit},
+        Diagnosis{C, "4.7n", UnitAfterNumber, "0.0047", "", "n", OtherUnit},
+        Diagnosis{C, "10nF", UnitAfterNumber, "0.01", "", "nF", OtherUnit},
+        Diagnosis{C, "10000pF", UnitAfterNumber, "0.01", "", "pF", OtherUnit},
+        Diagnosis{C, "1mF", UnitAfterNumber, "1000", "", "mF", OtherUnit},
+        Diagnosis{C, "0.01F", UnitAfterNumber, "10000", "", "F", OtherUnit},
+        // a plain number counts ones: 2 k = 2000
+        Diagnosis{N, "2k", UnitAfterNumber, "2000", "", "k", OtherUnit},
+        Diagnosis{B, "3kK", UnitAfterNumber, "3000", "", "kK", OtherUnit}),
+    diagnosisName);
+
+INSTANTIATE_TEST_SUITE_P(NoUnitOfTheField, FieldTextProblem,
+                         testing::Values(
+                             // Letters the field does not count in: the number as typed.
+                             Diagnosis{K, "1.3x", UnitAfterNumber, "1.3", "", "x", NotAUnit},
+                             Diagnosis{N, "2048Hz", UnitAfterNumber, "2048", "", "Hz", NotAUnit},
+                             Diagnosis{C, "0.01kΩ", UnitAfterNumber, "0.01", "", "kΩ", NotAUnit},
+                             Diagnosis{R25, "47F", UnitAfterNumber, "47", "", "F", NotAUnit},
+                             Diagnosis{R25, "47 kΩ cm", UnitAfterNumber, "47", "", "kΩ cm",
+                                       NotAUnit}),
+                         diagnosisName);
+
+INSTANTIATE_TEST_SUITE_P(
+    NotANumber, FieldTextProblem,
+    testing::Values(
+        // Anything else suggests the default; a full-width tilde is no letter.
+        Diagnosis{N, "abc", NotANumber, "2048"}, Diagnosis{B, "1e", NotANumber, "3610"},
+        Diagnosis{R25, "1ek", NotANumber, "47"}, Diagnosis{R25, "k10", NotANumber, "47"},
+        Diagnosis{R25, "10k5", NotANumber, "47"}, Diagnosis{R25, "47～", NotANumber, "47"},
+        Diagnosis{R25, "47~", NotANumber, "47"}, Diagnosis{R25, "47%", NotANumber, "47"}),
+    diagnosisName);
 
 TEST(ReadParameters, IgnoresACommaDecimalLocale)
 {

@@ -7,6 +7,7 @@
 namespace {
 
 struct FieldCase {
+    const char* name; // of the test case
     std::size_t field;
     const char* text;
     const char* message;
@@ -26,28 +27,75 @@ TEST_P(UnreadableField, NamesTheFieldTheCauseAndTheRemedy)
 INSTANTIATE_TEST_SUITE_P(
     Table, UnreadableField,
     testing::Values(
-        FieldCase{2, "", "C（μF）が空欄です。数値を入力してください（例: 0.01）。"},
-        FieldCase{5, " ", "N が空欄です。数値を入力してください（例: 2048）。"},
-        FieldCase{6, "1,5",
-                  "K の「1,5」は数値として読み取れません。小数点には「.」を使ってください（例: "
-                  "1.5）。"},
-        FieldCase{3, "1,5",
+        FieldCase{"Empty", 2, "", "C（μF）が空欄です。数値を入力してください（例：0.01）。"},
+        FieldCase{"Blank", 5, " ", "N が空欄です。数値を入力してください（例：2048）。"},
+        FieldCase{"DecimalComma", 6, "1,5",
+                  "K の「1,5」は数値として読み取れません。小数点には「.」を使ってください"
+                  "（例：1.5）。"},
+        FieldCase{"DecimalCommaWithUnit", 3, "1,5",
                   "Rs（kΩ）の「1,5」は数値として読み取れません。小数点には「.」を使ってください"
-                  "（例: 1.5）。"},
-        FieldCase{0, "10k",
+                  "（例：1.5）。"},
+        FieldCase{"DecimalCommaBeforeTwoDigits", 2, "0,01",
+                  "C（μF）の「0,01」は数値として読み取れません。小数点には「.」を使ってください"
+                  "（例：0.01）。"},
+        FieldCase{"ThousandsSeparator", 4, "1,000",
+                  "Rp（kΩ）の「1,000」は数値として読み取れません。桁区切りの「,」は付けずに入力"
+                  "してください（例：1000）。"},
+        FieldCase{"TwoThousandsSeparators", 4, "1,000,000",
+                  "Rp（kΩ）の「1,000,000」は数値として読み取れません。桁区切りの「,」は付けずに"
+                  "入力してください（例：1000000）。"},
+        FieldCase{"ThousandsSeparatorInR25", 0, "47,000",
+                  "R25（kΩ）の「47,000」は数値として読み取れません。桁区切りの「,」は付けずに"
+                  "入力してください（例：47000）。"},
+        FieldCase{"AmbiguousComma", 4, "1,500",
+                  "Rp（kΩ）の「1,500」は数値として読み取れません。「,」が桁区切りなら付けずに "
+                  "1500、小数点なら「.」を使って 1.5 と入力してください。"},
+        FieldCase{"FieldsOwnPrefix", 0, "10k",
                   "R25 の「10k」は数値として読み取れません。単位（kΩ）は付けずに数値だけを入力し"
-                  "てください（例: 10）。"},
-        FieldCase{4, "1MΩ",
-                  "Rp の「1MΩ」は数値として読み取れません。単位（kΩ）は付けずに数値だけを入力し"
-                  "てください（例: 1000）。"},
-        FieldCase{5, "2k",
+                  "てください（例：10）。"},
+        FieldCase{"FieldsOwnUnit", 2, "0.01μF",
+                  "C の「0.01μF」は数値として読み取れません。単位（μF）は付けずに数値だけを入力"
+                  "してください（例：0.01）。"},
+        FieldCase{"NanoInMicrofarads", 2, "100n",
+                  "C の「100n」は数値として読み取れません。C は μF 単位で入力します（100n は "
+                  "0.1）。"},
+        FieldCase{"MegaohmInKiloohms", 4, "1MΩ",
+                  "Rp の「1MΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1MΩ は "
+                  "1000）。"},
+        FieldCase{"GigaohmInKiloohms", 4, "1GΩ",
+                  "Rp の「1GΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1GΩ は "
+                  "1000000）。"},
+        FieldCase{"MegaohmSpelled", 4, "1Mohm",
+                  "Rp の「1Mohm」は数値として読み取れません。Rp は kΩ 単位で入力します（1Mohm "
+                  "は 1000）。"},
+        FieldCase{"OhmSpelledWithoutPrefix", 4, "1000000ohm",
+                  "Rp の「1000000ohm」は数値として読み取れません。Rp は kΩ 単位で入力します"
+                  "（1000000ohm は 1000）。"},
+        FieldCase{"PrefixInAPlainNumber", 5, "2k",
                   "N の「2k」は数値として読み取れません。単位や接頭語は付けずに数値だけを入力し"
-                  "てください（例: 2000）。"},
+                  "てください（例：2000）。"},
+        FieldCase{"LettersThatAreNoUnit", 6, "1.3x",
+                  "K の「1.3x」は数値として読み取れません。単位や接頭語は付けずに数値だけを入力"
+                  "してください（例：1.3）。"},
+        FieldCase{"CommaAndLetters", 6, "1,5x",
+                  "K の「1,5x」は数値として読み取れません。数値を入力してください（例：1.3）。"},
         FieldCase{
-            1, "abc",
-            "B（K）の「abc」は数値として読み取れません。数値を入力してください（例: 3610）。"},
-        FieldCase{5, "0123456789abcdefghij0123456789abcdefghij",
+            "FullWidthTilde", 1, "47～",
+            "B（K）の「47～」は数値として読み取れません。数値を入力してください（例：3610）。"},
+        FieldCase{"TooLarge", 0, "1e400",
+                  "R25（kΩ）の「1e400」は大きすぎて扱えません。桁を見直してください（例：47）。"},
+        FieldCase{"TooSmall", 0, "1e-400",
+                  "R25（kΩ）の「1e-400」は 0 に近すぎて扱えません。桁を見直してください（例："
+                  "47）。"},
+        FieldCase{
+            "Letters", 1, "abc",
+            "B（K）の「abc」は数値として読み取れません。数値を入力してください（例：3610）。"},
+        FieldCase{"ThirtyCharactersWhole", 5, "abcdefghijabcdefghijabcdefghij",
+                  "N の「abcdefghijabcdefghijabcdefghij」は数値として読み取れません。数値を入力"
+                  "してください（例：2048）。"},
+        FieldCase{"LongTextShortened", 5, "0123456789abcdefghij0123456789abcdefghij",
                   "N の「0123456789abcdefghij0123456789…」は数値として読み取れません。数値を入力"
-                  "してください（例: 2048）。"}));
+                  "してください（例：2048）。"}),
+    [](const testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -306,6 +307,41 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     calculate();
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none) << "a failed Calculate shows none";
     EXPECT_EQ(form.Picture1()->toolTip(), none);
+}
+
+TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
+{
+    showActive();
+    // A pixel column of the plot area, at half height, in Picture1's coordinates.
+    const auto toolTipOver = [&](int plotColumn) {
+        const QPoint at = form.Picture1()->contentsRect().topLeft() + QPoint(plotColumn, 120);
+        QHelpEvent event(QEvent::ToolTip, at, form.Picture1()->mapToGlobal(at));
+        QApplication::sendEvent(form.Picture1(), &event);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(toolTipOver(88), chartToolTip(noCurvesSummary())) << "no reading before 計算";
+
+    calculate();
+    const QImage drawn = picture();
+    const QString summary = form.Picture1()->accessibleDescription();
+    // Column 88 is 1327.5 twips at its centre, 36.9 ℃; column 239 is 99.8 ℃. The values
+    // are a hand calculation of the default circuit.
+    const struct {
+        int column;
+        const char* reading;
+    } readings[] = {
+        {0, "0 ℃：抵抗値 142 kΩ、発振周波数 537 Hz、温度分解能 0.417 ℃"},
+        {88, "37 ℃：抵抗値 29.4 kΩ、発振周波数 2.53 kHz、温度分解能 0.117 ℃"},
+        {239, "100 ℃：抵抗値 4.12 kΩ、発振周波数 15.0 kHz、温度分解能 0.0343 ℃"},
+    };
+    for (const auto& r : readings)
+        EXPECT_EQ(toolTipOver(r.column), chartToolTip(summary, QString::fromUtf8(r.reading)));
+    EXPECT_EQ(picture(), drawn) << "the reading draws nothing";
+    EXPECT_EQ(form.Picture1()->accessibleDescription(), summary) << "and stays out of the summary";
+
+    form.Text1(2)->setText("x");
+    calculate();
+    EXPECT_EQ(toolTipOver(88), chartToolTip(noCurvesSummary())) << "no reading after a failure";
 }
 
 // The window lends its font to the application only while it makes its controls: a
