@@ -1,6 +1,7 @@
 #include "loadedwindow.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -32,19 +33,27 @@ QImage layoutArea(Form1& form)
     return image.copy(0, qRound(40 * ratio), qRound(314 * ratio), qRound(292 * ratio));
 }
 
+// The window shown on a screen, with B set and 計算 pressed as asked.
 struct Calculated : LoadedWindow {
-    explicit Calculated(QScreen* screen)
+    explicit Calculated(QScreen* screen, const char* b = "3610", bool press = true)
     {
         // A window opens on the screen under its position.
         form.move(screen->geometry().topLeft() + form.pos());
         form.show();
-        calculate();
+        form.Text1(1)->setText(QString::fromLatin1(b));
+        if (press)
+            calculate();
+    }
+    void moveTo(QScreen* screen)
+    {
+        form.windowHandle()->setScreen(screen);
+        QApplication::processEvents();
     }
 };
 
-QImage freshStartOn(QScreen* screen)
+QImage freshStartOn(QScreen* screen, const char* b = "3610", bool press = true)
 {
-    Calculated fresh(screen);
+    Calculated fresh(screen, b, press);
     return layoutArea(fresh.form);
 }
 
@@ -71,6 +80,25 @@ TEST(ScreenChange, RedrawsTheWindowAsAFreshStartAtTheNewRatio)
     const QImage backOnA = layoutArea(moved.form);
     EXPECT_EQ(backOnA, freshStartOn(a)) << "1 → 2";
     EXPECT_EQ(backOnA, atStart);
+}
+
+TEST(ScreenChange, AfterAFailedCalculateDrawsNoOldCurves)
+{
+    Calculated moved(screenNamed("A"));
+    moved.form.Text1(1)->setText(QStringLiteral("x"));
+    moved.calculate();
+    ASSERT_EQ(moved.messages.size(), 1u);
+    moved.moveTo(screenNamed("B"));
+    EXPECT_EQ(layoutArea(moved.form), freshStartOn(screenNamed("B"), "3610", false));
+}
+
+TEST(ScreenChange, TheNextCalculateStillReplacesTheCurves)
+{
+    Calculated moved(screenNamed("A"));
+    moved.moveTo(screenNamed("B"));
+    moved.form.Text1(1)->setText(QStringLiteral("4500"));
+    moved.calculate();
+    EXPECT_EQ(layoutArea(moved.form), freshStartOn(screenNamed("B"), "4500"));
 }
 
 } // namespace
