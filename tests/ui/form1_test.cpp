@@ -290,6 +290,8 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
                   fieldAccessibleName(static_cast<std::size_t>(i)));
         EXPECT_EQ(form.Label1(captionOf[i])->buddy(), form.Text1(i));
     }
+    for (const int unitCaption : {3, 4, 5, 9, 10})
+        EXPECT_EQ(form.Label1(unitCaption)->buddy(), nullptr) << "Label1(" << unitCaption << ")";
     EXPECT_EQ(form.Label1(7)->text(), "Rp=");
     EXPECT_EQ(form.Label1(10)->text(), QStringLiteral("kΩ"));
     EXPECT_EQ(form.Command1()->accessibleName(), QString()) << "the button reads its own text";

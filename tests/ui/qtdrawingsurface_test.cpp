@@ -113,4 +113,17 @@ TEST_F(Surface, PrintPlacesTextAtThePrintPositionAndMovesIt)
     EXPECT_EQ(at(0, 0), white);
 }
 
+TEST(SurfaceFont, PrintsInTheOwnersFont)
+{
+    QWidget owner;
+    QFont large = owner.font();
+    large.setPixelSize(31);
+    owner.setFont(large);
+    QtDrawingSurface surface(owner, QSize(100, 40), Qt::white);
+    surface.Print("10", PrintEnd::Continue);
+    const qreal advancePx = surface.CurrentX() / 15;
+    EXPECT_NEAR(advancePx, QFontMetricsF(large).horizontalAdvance(QStringLiteral("10")), 1e-3);
+    EXPECT_GT(advancePx, QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("10")) + 5);
+}
+
 } // namespace

@@ -31,6 +31,8 @@ TEST(SegmentClip, RefusesNonFiniteEnds)
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(clipSegment(QLineF(10, 10, inf, 10), box));
     EXPECT_FALSE(clipSegment(QLineF(std::nan(""), 10, 20, 10), box));
+    // Finite ends whose difference is not: the step from one to the other overflows.
+    EXPECT_FALSE(clipSegment(QLineF(-1.7e308, 50, 1.7e308, 50), box));
 }
 
 } // namespace
