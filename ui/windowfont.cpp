@@ -15,17 +15,21 @@ namespace {
 // A line edit keeps this much room of its own inside its frame on each side.
 constexpr int lineEditMarginPx = 2;
 
-// The text a control must show whole, and the pixels it has for it.
-struct Fit {
-    QString text;
-    qreal widthPx;
-};
+bool fit(const QFont& font, const std::vector<TextFit>& texts)
+{
+    const QFontMetricsF metrics(font);
+    return std::all_of(texts.begin(), texts.end(), [&](const TextFit& t) {
+        return metrics.horizontalAdvance(t.text) <= t.widthPx;
+    });
+}
 
-std::vector<Fit> fitsFor(const QStyle& style)
+} // namespace
+
+std::vector<TextFit> textsToFit(const QStyle& style)
 {
     const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QMargins margins = fieldTextMargins();
-    std::vector<Fit> fits;
+    std::vector<TextFit> fits;
     for (const ControlLayout& c : form1Controls) {
         const int width = pixels(c.widthTwips);
         switch (c.kind) {
@@ -56,16 +60,6 @@ std::vector<Fit> fitsFor(const QStyle& style)
     return fits;
 }
 
-bool fits(const QFont& font, const std::vector<Fit>& fits)
-{
-    const QFontMetricsF metrics(font);
-    return std::all_of(fits.begin(), fits.end(), [&](const Fit& f) {
-        return metrics.horizontalAdvance(f.text) <= f.widthPx;
-    });
-}
-
-} // namespace
-
 const QStringList& japaneseUiFamilies()
 {
     static const QStringList families{
@@ -84,18 +78,21 @@ const QStringList& japaneseUiFamilies()
     return families;
 }
 
+QFont largestFitting(QFont font, const std::vector<TextFit>& texts)
+{
+    for (int px = 10; px >= 8; --px) {
+        font.setPixelSize(px);
+        if (fit(font, texts))
+            break;
+    }
+    return font;
+}
+
 QFont windowFont(const QStyle& style)
 {
     QFont font;
     font.setFamilies(japaneseUiFamilies());
-    const std::vector<Fit> wanted = fitsFor(style);
-    // Below 8 pixels text stops being legible; a font that cannot fit there keeps 8.
-    for (int px = 10; px >= 8; --px) {
-        font.setPixelSize(px);
-        if (fits(font, wanted))
-            break;
-    }
-    return font;
+    return largestFitting(font, textsToFit(style));
 }
 
 QFont inWindowFamily(QFont own, const QFont& window)

@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QStringList>
 
+#include <vector>
+
 class QStyle;
 
 // The Japanese UI families the window asks for, the first installed taken: Debian's,
@@ -15,8 +17,20 @@ const QStringList& japaneseUiFamilies();
 // fits the 43-pixel Rp box.
 inline QMargins fieldTextMargins() { return {-1, 0, -3, 0}; }
 
-// The window's font: the Japanese families at the largest pixel size, 10 at most, at
-// which every caption and every field's default text fits its box as the style draws it.
+// A text a control must show whole, and the pixels it has for it.
+struct TextFit {
+    QString text;
+    qreal widthPx;
+};
+
+// Every caption, the button's and every field's default text, with the room the style
+// leaves each inside its box: a name caption only the part left of its field.
+std::vector<TextFit> textsToFit(const QStyle& style);
+// The font at the largest pixel size from 10 down to 8 at which every text fits; below
+// 8 pixels text stops being legible, so a font that cannot fit there keeps 8.
+QFont largestFitting(QFont font, const std::vector<TextFit>& texts);
+
+// The window's font: the Japanese families, as large as every text allows.
 QFont windowFont(const QStyle& style);
 
 // A font of one of the tool's other windows (a message box, a tooltip) at its own
