@@ -1,16 +1,17 @@
 # Sourced by bench/measure and bench/phases: xwait, and the display, runtime directory
-# and session bus that every measured launch runs under, all ended on exit.
-# Needs $build; sets $xwait, DISPLAY and XDG_RUNTIME_DIR.
+# and session bus that every measured launch runs under, all ended on exit; and the
+# median of their figures.
+# Needs $build and the working directory at the top of the tree; sets $xwait, DISPLAY
+# and XDG_RUNTIME_DIR.
 
 mkdir -p "$build/bench-tools"
 cc -O2 -Wall -o "$build/bench-tools/xwait" bench/xwait.c -lX11 -lXtst
 xwait=$build/bench-tools/xwait
 
+. scripts/lib/xvfb.sh
 # -noreset: the server keeps its state while no client is connected between launches.
-exec 3< <(Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r number <&3
-export DISPLAY=:$number QT_QPA_PLATFORM=xcb
+start_xvfb -noreset
+export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
 # An empty runtime directory: no bus socket for libdbus to find there by itself.
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -33,6 +34,9 @@ stop_bus() {
     bus_pid=
     unset DBUS_SESSION_BUS_ADDRESS
 }
+
+# median [printf format]: the median of the numbers on standard input
+median() { sort -g | awk -v format="${1:-%s}" '{ v[NR] = $1 } END { printf format "\n", v[int((NR + 1) / 2)] }'; }
 
 # Ends a window that xwait launched, with whatever it started in its process group.
 stop() {

@@ -1,6 +1,8 @@
 #include "x11session.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -35,9 +37,7 @@ protected:
         const double ratio = scaleFactors.starts_with("LEFT=2") ? 2 : 1;
         // The button's centre, 287 × 17 logical pixels into the window.
         waitUntil(window, [&](const Screenshot& s) { return s.at(0, 0).r == 128; });
-        session->run("xdotool mousemove --window " + window + " " +
-                     std::to_string(static_cast<int>(287 * ratio)) + " " +
-                     std::to_string(static_cast<int>(17 * ratio)) + " click 1");
+        session->click(window, static_cast<int>(287 * ratio), static_cast<int>(17 * ratio));
         parkPointer();
         // The resistance curve at 0 °C lies at 1015.95 twips: device row
         // floor(1015.95 / 15 × ratio) of the plot area, which starts at (46, 60) × ratio.
@@ -51,30 +51,54 @@ protected:
         return window;
     }
 
+    // The window as a fresh start with these factors shows it after 計算.
+    Screenshot freshStart(const std::string& scaleFactors)
+    {
+        startAndCalculate(scaleFactors);
+        session->stop(started.back());
+        started.pop_back();
+        return last;
+    }
+
     // The pointer off both windows, so that no tooltip covers the chart.
     void parkPointer() const { session->run("xdotool mousemove 2559 1023"); }
 
-    template <typename Condition> bool waitUntil(const std::string& window, Condition condition)
+    bool waitUntil(const std::string& window,
+                   const std::function<bool(const Screenshot&)>& condition)
     {
-        for (int waited = 0; waited <= 10000; waited += 50) {
-            last = session->screenshot(window);
-            if (last.width > 0 && condition(last))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return session->waitForScreenshot(window, condition, last);
     }
 
-    void moveTo(const std::string& window, int x, int y, int expectedWidthPx)
+    // Moves the window and waits until it shows what the reference shows: a window
+    // drawn afresh at the new ratio. The X window keeps its size in device pixels,
+    // so that moved to a lower ratio it is larger than the reference.
+    bool moveTo(const std::string& window, int x, int y, const Screenshot& reference, int ratio)
     {
         session->run("xdotool windowmove " + window + " " + std::to_string(x) + " " +
                      std::to_string(y));
         parkPointer();
-        // Settled once redrawn at the new ratio: the first grey line of the 5 °C
-        // columns sits at logical x 46 + 12, and shows at either ratio.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        last = session->screenshot(window);
-        ASSERT_GE(last.width, expectedWidthPx);
+        return waitUntil(window, [&](const Screenshot& s) {
+            return s.width >= reference.width && differingPixels(s, reference, ratio) == 0;
+        });
+    }
+
+    // Whether the process, left alone, comes to use no processor time: at most a
+    // couple of clock ticks in some second of the next fifteen. Start-up work that
+    // is still finishing passes; a window that keeps repainting itself, which takes
+    // a share of a processor however busy the machine, never does.
+    static testing::AssertionResult comesToRest(pid_t pid)
+    {
+        long least = -1;
+        for (int second = 0; second < 15; ++second) {
+            const long before = X11Session::processorTicks(pid);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long used = X11Session::processorTicks(pid) - before;
+            if (used <= 2)
+                return testing::AssertionSuccess();
+            least = least < 0 ? used : std::min(least, used);
+        }
+        return testing::AssertionFailure()
+               << "busy in every second, " << least << " ticks in the quietest";
     }
 
     // Everything below the fields and the button: the axis captions, the labels and
@@ -95,29 +119,36 @@ protected:
 
 TEST_F(TwoScreens, MovingTheWindowRedrawsItAsAFreshStartAtEachScale)
 {
-    const std::string window = startAndCalculate("LEFT=2;RIGHT=1");
-    const Screenshot leftAtStart = last;
-
-    moveTo(window, 1400, 100, 314);
-    const Screenshot onRight = last;
-    moveTo(window, 100, 100, 628);
-    const Screenshot backOnLeft = last;
-    session->stop(started.back());
-    started.pop_back();
-
     // A fresh start at ratio 1 with the same 計算, on the same X server. Qt hints
     // glyphs differently once any screen is scaled, so the other screen keeps a
     // factor of 2 for a like-for-like comparison.
-    startAndCalculate("LEFT=1;RIGHT=2");
-    const Screenshot freshAtOne = last;
+    const Screenshot freshAtOne = freshStart("LEFT=1;RIGHT=2");
+
+    const std::string window = startAndCalculate("LEFT=2;RIGHT=1");
+    const Screenshot leftAtStart = last;
+    moveTo(window, 1400, 100, freshAtOne, 1);
+    EXPECT_EQ(differingPixels(last, freshAtOne, 1), 0) << "2 → 1";
+    moveTo(window, 100, 100, leftAtStart, 2);
+    const Screenshot backOnLeft = last;
+    EXPECT_EQ(differingPixels(backOnLeft, leftAtStart, 2), 0) << "1 → 2";
     session->stop(started.back());
     started.pop_back();
 
-    EXPECT_EQ(differingPixels(onRight, freshAtOne, 1), 0) << "2 → 1";
-    EXPECT_EQ(differingPixels(backOnLeft, leftAtStart, 2), 0) << "1 → 2";
+    EXPECT_EQ(differingPixels(backOnLeft, freshStart("LEFT=2;RIGHT=1"), 2), 0)
+        << "1 → 2 against another fresh start";
+}
 
-    startAndCalculate("LEFT=2;RIGHT=1");
-    EXPECT_EQ(differingPixels(backOnLeft, last, 2), 0) << "1 → 2 against a fresh start";
+TEST_F(TwoScreens, AnIdleWindowUsesNoProcessorTimeBeforeOrAfterAMove)
+{
+    const Screenshot freshAtOne = freshStart("LEFT=1;RIGHT=2");
+    const std::string window = startAndCalculate("LEFT=2;RIGHT=1");
+    const Screenshot freshAtTwo = last;
+    const pid_t pid = started.back();
+    EXPECT_TRUE(comesToRest(pid)) << "at ratio 2, after 計算";
+    ASSERT_TRUE(moveTo(window, 1400, 100, freshAtOne, 1)) << "not redrawn at ratio 1";
+    EXPECT_TRUE(comesToRest(pid)) << "moved to ratio 1";
+    ASSERT_TRUE(moveTo(window, 100, 100, freshAtTwo, 2)) << "not redrawn at ratio 2";
+    EXPECT_TRUE(comesToRest(pid)) << "moved back to ratio 2";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -32,12 +33,14 @@ protected:
                         "--height=480", "--socket=wayland-thermistor", "--shell=kiosk-shell.so",
                         "--idle-time=0", "--no-config", "--log=" + runtimeDir + "/weston.log"},
                        {runtime});
-        for (int i = 0; i < 100 && !std::filesystem::exists(runtimeDir + "/wayland-thermistor");
+        // Polled every 50 ms for as long as the session's other waits.
+        const int polls = X11Session::patienceMs / 50;
+        for (int i = 0; i < polls && !std::filesystem::exists(runtimeDir + "/wayland-thermistor");
              ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_TRUE(std::filesystem::exists(runtimeDir + "/wayland-thermistor"));
-        for (int i = 0; i < 100 && output.empty(); ++i) {
-            output = session->run("xdotool search --classname weston | head -n 1");
+        for (int i = 0; i < polls && output.empty(); ++i) {
+            output = session->run("xdotool search --limit 1 --classname weston");
             if (!output.empty())
                 output.pop_back(); // the newline
             else
@@ -55,15 +58,9 @@ protected:
             std::filesystem::remove_all(runtimeDir);
     }
 
-    template <typename Condition> bool waitFor(Condition condition)
+    bool waitFor(const std::function<bool(const Screenshot&)>& condition)
     {
-        for (int waited = 0; waited <= 15000; waited += 50) {
-            last = session->screenshot(output);
-            if (last.width > 0 && condition(last))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return session->waitForScreenshot(output, condition, last);
     }
 
     // Plot-area pixels: Picture1's inner corner at (46, 60) of the client area.
@@ -96,7 +93,7 @@ TEST_F(OnWeston, ShowsGridAndLabelsAndAfterCalculateTheCurves)
     EXPECT_GT(red, 5) << "the 10^2 Hz label";
     EXPECT_GT(magenta, 5) << "the 10^-2 label";
 
-    session->run("xdotool mousemove --window " + output + " 287 17 click 1");
+    session->click(output, 287, 17);
     // Rows of the three curves at 0 and 50 °C, from the hand calculation of the defaults.
     EXPECT_TRUE(waitFor([](const Screenshot& s) {
         return plot(s, 0, 67) == lightGreen && plot(s, 0, 181) == lightRed &&

@@ -1,14 +1,14 @@
 #include "x11session.h"
 
-#include <chrono>
+#include <functional>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const char* const title = "サーミスタの温度特性と発振周波数";
+const char* const fullWidthDigits = "０１２３４５６７８９";
 
 // Window pixels: the plot area's top-left inner pixel is Picture1's corner (660, 870)
 // twips plus its 30-twip border, at 15 twips per pixel.
@@ -21,6 +21,7 @@ const Screenshot::Pixel lightCyan{128, 255, 255};
 const Screenshot::Pixel lightGreen{0, 255, 0};
 const Screenshot::Pixel lightRed{255, 0, 0};
 const Screenshot::Pixel lightMagenta{255, 0, 255};
+const Screenshot::Pixel highlight{48, 140, 198}; // the Fusion style's selection
 
 // Rows, in plot-area pixels, of the resistance, frequency and resolution curves at a
 // temperature: floor((3600 − 1200 log10(value / base)) / 15) from a hand calculation.
@@ -45,9 +46,13 @@ class RealWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (const auto tool = X11Session::missingTool())
+        if (const auto tool = X11Session::missingTool({"xmodmap"}))
             GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
         session = std::make_unique<X11Session>();
+        // Without keys of their own, xdotool would put each full-width digit on a spare
+        // key just before pressing it and take it off just after: a client that reads
+        // the map late, on a busy machine, reads another character or none.
+        session->addKeys(fullWidthDigits);
         app = session->start({THERMISTOR_CHART_BINARY});
         const auto windows = session->waitForWindows(title, 1);
         ASSERT_EQ(windows.size(), 1u) << "the window did not appear";
@@ -58,34 +63,22 @@ protected:
     }
 
     void xdotool(const std::string& arguments) const { session->run("xdotool " + arguments); }
-    void click(Target t) const
-    {
-        xdotool("mousemove --window " + window + " " + std::to_string(t.x) + " " +
-                std::to_string(t.y) + " click 1");
-    }
+    void click(Target t) const { session->click(window, t.x, t.y); }
     // Clicks into a field, selects all of its text and types over it.
     void retype(Target field, const std::string& text) const
     {
         click(field);
         xdotool("key ctrl+a");
-        // xdotool maps each character outside the keyboard map onto a spare key just
-        // before it types it; the pause lets the client take in the new map.
-        xdotool("type --delay 100 '" + text + "'");
+        xdotool("type '" + text + "'");
     }
     Screenshot::Pixel plot(const Screenshot& s, int x, int y) const
     {
         return s.at(plotLeft + x, plotTop + y);
     }
 
-    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
+    bool waitFor(const std::function<bool(const Screenshot&)>& condition)
     {
-        for (int waited = 0; waited <= timeoutMs; waited += 50) {
-            last = session->screenshot(window);
-            if (condition(last))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return session->waitForScreenshot(window, condition, last);
     }
 
     bool curvesAt(const Screenshot& s, const CurveRows (&rows)[6]) const
@@ -101,6 +94,15 @@ protected:
     bool showsDefaultCurves()
     {
         return waitFor([&](const Screenshot& s) { return curvesAt(s, defaultRows); });
+    }
+    // Some of the field's text is on the selection's highlight.
+    static bool showsSelection(const Screenshot& s, Target field)
+    {
+        for (int y = field.y - 5; y <= field.y + 5; ++y)
+            for (int x = field.x - 15; x <= field.x + 15; ++x)
+                if (s.at(x, y) == highlight)
+                    return true;
+        return false;
     }
     int curvePixels(const Screenshot& s) const
     {
@@ -186,13 +188,15 @@ TEST_F(RealWindow, ANonNumberBringsAMessageAndTheToolCarriesOnOnceMended)
     ASSERT_EQ(windows.size(), 2u) << "no message window";
     EXPECT_TRUE(session->running(app));
 
+    const std::string message = windows[0] == window ? windows[1] : windows[0];
+    ASSERT_TRUE(session->waitForFocus(message)) << "the message has no keyboard focus";
     xdotool("key Return"); // the message's OK button has the focus
-    for (int i = 0; i < 40 && session->waitForWindows(title, 0, 0).size() != 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(session->waitForWindows(title, 0, 0).size(), 1u) << "the message stayed";
-    EXPECT_EQ(curvePixels(session->screenshot(window)), 0);
+    ASSERT_EQ(session->waitForWindows(title, 1).size(), 1u) << "the message stayed";
 
     // The focus is back in N= with its text selected: typing replaces it.
+    ASSERT_TRUE(waitFor([&](const Screenshot& s) { return showsSelection(s, nField); }))
+        << "no selection in N=";
+    EXPECT_EQ(curvePixels(last), 0);
     xdotool("type 2048");
     click(calculate);
     EXPECT_TRUE(showsDefaultCurves());
@@ -204,7 +208,7 @@ TEST_F(RealWindow, AFullWidthNumberIsReadLikeItsAsciiTwin)
     retype(bField, "３６１０");
     click(calculate);
     EXPECT_TRUE(showsDefaultCurves());
-    EXPECT_EQ(session->waitForWindows(title, 0, 0).size(), 1u) << "no message expected";
+    EXPECT_EQ(session->waitForWindows(title, 1).size(), 1u) << "no message expected";
 }
 
 } // namespace
