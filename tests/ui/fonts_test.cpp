@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,10 +13,20 @@
 
 namespace {
 
+QStringList familiesContaining(const QString& part,
+                               QFontDatabase::WritingSystem system = QFontDatabase::Any)
+{
+    return QFontDatabase::families(system).filter(part, Qt::CaseInsensitive);
+}
+
 // Run with FONTCONFIG_FILE hiding Noto Sans CJK (tests/ui/fonts), so that the
 // window must find another Japanese font.
 TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
 {
+    // The machine modelled: Qt's own font database knows no Noto CJK face, as where
+    // fonts-noto-cjk is not installed, but still knows another Japanese font.
+    ASSERT_EQ(familiesContaining(QStringLiteral("CJK")), QStringList());
+    ASSERT_NE(familiesContaining(QStringLiteral("IPA"), QFontDatabase::Japanese), QStringList());
     Form1 form;
     form.setMessageSink([](const QString&) {});
     form.Load();
@@ -36,6 +47,7 @@ TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
 // Run with FONTCONFIG_FILE hiding every Japanese font.
 TEST(WithoutJapaneseFonts, StartsAndDrawsItsChart)
 {
+    ASSERT_EQ(QFontDatabase::families(QFontDatabase::Japanese), QStringList());
     Form1 form;
     form.setMessageSink([](const QString&) {});
     form.Load();
