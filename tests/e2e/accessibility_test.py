@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """The window as a screen reader sees it, through AT-SPI on a session bus of its own.
 
-accessibility_test.py BINARY [CHECK]: starts Xvfb, a session bus, the AT-SPI bus
-launcher and the tool, then reads the accessibility tree with pyatspi. CHECK is
+accessibility_test.py BINARY TEXTS [CHECK]: starts Xvfb, a session bus, the AT-SPI bus
+launcher and the tool, then reads the accessibility tree with pyatspi and compares it
+with the texts that the program TEXTS prints, made by the window's own functions.
+CHECK is
   tree          the names, the chart's description and the alert (the default)
   userBus       the tree where the bus is only found as $XDG_RUNTIME_DIR/bus, as
                 systemd's user bus is, and the tool is told no address
   contextMenu   a field's context menu, opened with the right button, is in Japanese
 Exits with 77 when a check cannot run here.
 """
+import json
 import os
 import shutil
 import subprocess
@@ -19,6 +22,7 @@ import time
 SKIPPED = 77
 
 failures = []
+TEXTS = {}
 
 
 def check(condition, what):
@@ -127,8 +131,11 @@ def check_context_menu(application, fields, all_nodes, display):
 
 
 def main():
+    global TEXTS
     binary = sys.argv[1]
-    what = sys.argv[2] if len(sys.argv) > 2 else "tree"
+    TEXTS = json.loads(subprocess.run([sys.argv[2]], capture_output=True, text=True,
+                                      check=True).stdout)
+    what = sys.argv[3] if len(sys.argv) > 3 else "tree"
     if what == "contextMenu" and not japanese_qt_translation():
         print("SKIPPED: qtbase_ja.qm is absent (qt6-translations-l10n): Qt's own texts "
               "have no Japanese here")
@@ -179,16 +186,7 @@ def main():
             by_role(pyatspi.ROLE_TEXT)) == 7 else None)
         check(fields is not None, "seven text fields")
         names = sorted(f.name for f in fields or [])
-        expected = sorted([
-            "R25（kΩ）: 25 ℃ でのサーミスタの抵抗値",
-            "B（K）: サーミスタの B 定数",
-            "C（μF）: 発振回路のコンデンサの容量",
-            "Rs（kΩ）: サーミスタに直列につなぐ抵抗",
-            "Rp（kΩ）: サーミスタと Rs の組に並列につなぐ抵抗",
-            "N: 周波数の刻み 44100 / 2 / N Hz を決める数",
-            "K: 発振回路の定数",
-        ])
-        check(names == expected, "field names: %r" % names)
+        check(names == sorted(TEXTS["fieldNames"]), "field names: %r" % names)
 
         if what == "contextMenu":
             check_context_menu(lambda: application() or app, fields, all_nodes, display)
@@ -196,23 +194,22 @@ def main():
         if what == "userBus":
             return
 
-        charts = [n for n in all_nodes(app) if n.name == "グラフ"]
+        charts = [n for n in all_nodes(app) if n.name == TEXTS["chartName"]]
         check(len(charts) == 1, "one node named グラフ")
         buttons = [n for n in by_role(pyatspi.ROLE_PUSH_BUTTON) if n.name == "計算"]
         check(len(buttons) == 1, "the button 計算")
         if not charts or not buttons:
             return
         chart, button = charts[0], buttons[0]
-        check(chart.description.startswith("曲線は表示されていません"),
+        check(chart.description == TEXTS["noCurves"],
               "description before 計算: %r" % chart.description)
 
         button.queryAction().doAction(0)
-        summary = ("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
-                   "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）")
+        summary = TEXTS["defaultSummary"]
         got = wait_for(lambda: chart.description if chart.description == summary else None)
         check(got == summary, "description after 計算: %r" % chart.description)
 
-        n_field = [f for f in fields if f.name.startswith("N:")][0]
+        n_field = [f for f in fields if f.name == TEXTS["nFieldName"]][0]
         editable = n_field.queryEditableText()
         editable.setTextContents("abc")
         button.queryAction().doAction(0)
@@ -226,7 +223,7 @@ def main():
             return None
 
         text = wait_for(alert_text)
-        wanted = "N の「abc」は数値として読み取れません。数値を入力してください（例: 2048）。"
+        wanted = TEXTS["nNotANumberAlert"]
         check(text is not None and wanted in text, "the alert says: %r" % text)
     finally:
         if tool:

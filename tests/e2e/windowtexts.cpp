@@ -1,0 +1,38 @@
+// Prints, as JSON, the texts the real window shows a screen reader, made by the same
+// functions the window uses: the accessibility test compares the tree with them.
+#include "captions.h"
+#include "chartsummary.h"
+#include "fieldmessages.h"
+#include "warningbox.h"
+
+#include "../model/defaults.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QJsonArray fieldNames;
+    for (std::size_t i = 0; i < parameterFieldCount; ++i)
+        fieldNames.append(fieldAccessibleName(i));
+    const CircuitParameters p = defaultParameters();
+    const auto curves = computeCurves(p);
+    FieldTexts texts = defaultFieldTexts();
+    texts[field::N] = "abc";
+    const QJsonObject all{
+        {"fieldNames", fieldNames},
+        {"nFieldName", fieldAccessibleName(field::N)},
+        {"chartName", chartAccessibleName()},
+        {"noCurves", noCurvesSummary()},
+        {"defaultSummary", chartSummary(curves, reportCurves(p, curves))},
+        {"nNotANumberAlert", keptTogether(unreadableFieldMessage(*readParameters(texts).error))},
+    };
+    const QByteArray json = QJsonDocument(all).toJson();
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    return 0;
+}
