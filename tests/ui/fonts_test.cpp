@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "loadedwindow.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -24,17 +25,15 @@ QStringList familiesContaining(const QString& part,
 TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
 {
     // The machine modelled: Qt's own font database knows no Noto CJK face, as where
-    // fonts-noto-cjk is not installed, but still knows another Japanese font.
+    // fonts-noto-cjk is not installed, but still knows IPA P Gothic and VL P Gothic.
     ASSERT_EQ(familiesContaining(QStringLiteral("CJK")), QStringList());
-    ASSERT_NE(familiesContaining(QStringLiteral("IPA"), QFontDatabase::Japanese), QStringList());
-    Form1 form;
-    form.setMessageSink([](const QString&) {});
-    form.Load();
-    const QFontInfo info(form.font());
-    EXPECT_NE(info.family(), QStringLiteral("Noto Sans CJK JP"));
-    EXPECT_TRUE(info.family().startsWith(QStringLiteral("IPA")) ||
-                info.family().startsWith(QStringLiteral("VL")))
-        << info.family().toStdString();
+    ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")));
+    ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("VL PGothic")))
+        << "fonts-vlgothic is not installed (scripts/install-deps test)";
+    LoadedWindow window;
+    Form1& form = window.form;
+    // The first of the list that is installed, not any Japanese font.
+    EXPECT_EQ(QFontInfo(form.font()).family(), QStringLiteral("IPAPGothic"));
     // The button's text has its glyphs in that font, not empty boxes.
     const QRawFont raw = QRawFont::fromFont(form.Command1()->font());
     EXPECT_TRUE(raw.supportsCharacter(U'計'));
@@ -48,13 +47,12 @@ TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
 TEST(WithoutJapaneseFonts, StartsAndDrawsItsChart)
 {
     ASSERT_EQ(QFontDatabase::families(QFontDatabase::Japanese), QStringList());
-    Form1 form;
-    form.setMessageSink([](const QString&) {});
-    form.Load();
-    form.Command1()->click();
-    const QImage plot = form.grab().toImage().copy(46, 60, 240, 240);
-    EXPECT_EQ(plot.pixelColor(5, 160), QColor(0, 0, 0)) << "the grid";
-    EXPECT_EQ(plot.pixelColor(0, 67), QColor(0, 255, 0)) << "the resistance curve";
+    LoadedWindow window;
+    window.calculate();
+    const QImage plot = window.picture();
+    EXPECT_EQ(plot.pixelColor(5, frequencyDecadeRow), QColor(0, 0, 0)) << "the grid";
+    EXPECT_EQ(plot.pixelColor(0, defaultCurveRows[0].resistanceRow), QColor(0, 255, 0))
+        << "the resistance curve";
 }
 
 } // namespace
