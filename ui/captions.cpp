@@ -1,5 +1,6 @@
 #include "captions.h"
 
+#include "circuitparameters.h"
 #include "form1layout.h"
 #include "parameterfields.h"
 #include "quantitytext.h"
@@ -14,7 +15,7 @@ const std::array<QStringView, parameterFieldCount> fieldMeanings{
     u"発振回路のコンデンサの容量",
     u"サーミスタに直列につなぐ抵抗",
     u"サーミスタと Rs の組に並列につなぐ抵抗",
-    u"周波数の刻み 44100 / 2 / N Hz を決める数",
+    u"周波数の刻み %1 Hz を決める数",
     u"発振回路の定数",
 };
 
@@ -46,7 +47,16 @@ QString fieldLabel(std::size_t field)
                           : QStringLiteral("%1（%2）").arg(fieldName(field), unit);
 }
 
-QString fieldMeaning(std::size_t field) { return fieldMeanings.at(field).toString(); }
+QString fieldMeaning(std::size_t field)
+{
+    const QString meaning = fieldMeanings.at(field).toString();
+    return field == field::N ? meaning.arg(frequencyStepFormula()) : meaning;
+}
+
+QString frequencyStepFormula()
+{
+    return QStringLiteral("%1 / 2 / N").arg(static_cast<int>(sampleRate));
+}
 
 QString fieldAccessibleName(std::size_t field)
 {

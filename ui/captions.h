@@ -23,5 +23,7 @@ QString fieldMeaning(std::size_t field);
 QString fieldAccessibleName(std::size_t field);
 // The same with the field's default: "…の抵抗値（初期値 47）".
 QString fieldToolTip(std::size_t field);
+// "44100 / 2 / N": the frequency step as the texts write it.
+QString frequencyStepFormula();
 // The drawing area's name, for a screen reader.
 QString chartAccessibleName();

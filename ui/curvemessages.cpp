@@ -91,13 +91,13 @@ QString causeText(const Failure& f)
                               "ください%2。")
             .arg(fields, example);
     case FailureCause::FrequencyStepInfinite:
-        return QStringLiteral("N が 0 のため、周波数の刻み 44100 / 2 / N が無限大になります。"
-                              "N には正の値を入力してください%1。")
-            .arg(example);
+        return QStringLiteral("N が 0 のため、周波数の刻み %1 が無限大になります。"
+                              "N には正の値を入力してください%2。")
+            .arg(frequencyStepFormula(), example);
     case FailureCause::FrequencyStepNegative:
-        return QStringLiteral("N が負のため、周波数の刻み 44100 / 2 / N と温度分解能が負に"
-                              "なります。N には正の値を入力してください%1。")
-            .arg(example);
+        return QStringLiteral("N が負のため、周波数の刻み %1 と温度分解能が負に"
+                              "なります。N には正の値を入力してください%2。")
+            .arg(frequencyStepFormula(), example);
     case FailureCause::BZero:
         return QStringLiteral("B が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大に"
                               "なります。B にはサーミスタの B 定数を入力してください%1。")
