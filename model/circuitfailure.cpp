@@ -220,9 +220,13 @@ std::optional<Failure> resolutionFailure(const CircuitParameters& p, Celsius tem
         return failure(FailureCause::FrequencyStepNegative, bit(field::N));
     const Hertz f1 = oscillatorFrequency(p, thermistorResistance(p, absolute));
     const Hertz f2 = oscillatorFrequency(p, thermistorResistance(p, absolute + resolutionStep));
-    if (f2 == f1)
+    if (f2 == f1) {
+        // With no thermistor resistance there is nothing for the temperature to change.
+        if (p.R25 == 0)
+            return failure(FailureCause::R25Zero, bit(field::R25));
         return p.B == 0 ? failure(FailureCause::BZero, bit(field::B))
                         : failure(FailureCause::FrequencyConstant);
+    }
     if (f2 < f1)
         return p.B < 0 ? failure(FailureCause::BNegative, bit(field::B))
                        : failure(FailureCause::FrequencyFalls,

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
              Failure{R25Negative, R25}, Failure{NegativeParameter, R25},
              Failure{NegativeParameter, R25}},
         Case{"R25Zero", [](CircuitParameters& p) { p.R25 = 0; }, 50, Failure{R25Zero, R25}, fine,
-             Failure{FrequencyConstant, 0}},
+             Failure{R25Zero, R25}},
         Case{"KNegative", [](CircuitParameters& p) { p.K = -1.3; }, 50, fine,
              Failure{NegativeParameter, K}, Failure{NegativeParameter, K}},
         // Rs = 0 (or −0) is not negative

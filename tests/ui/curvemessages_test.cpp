@@ -116,13 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "・発振周波数と温度分解能（0〜100 ℃ の全域）：R25 と Rp の値が大きすぎて、"
                    "計算の途中で倍精度の範囲を超えます。R25 と Rp の桁を見直してください（例："
                    "R25 = 47、Rp = 1000000）。"},
-        // R(θ) = 0: the resistance curve has no point, the frequency is (1/K/C)/(Rs ∥ Rp)
+        // R(θ) = 0: no resistance, and a frequency, (1/K/C)/(Rs ∥ Rp), that no
+        // temperature changes
         CurvesCase{"R25Zero", [](CircuitParameters& p) { p.R25 = 0; },
                    "グラフに描けない曲線があります。\n"
-                   "・抵抗値（0〜100 ℃ の全域）：R25 が 0 のため、抵抗値が 0 になります。R25 に"
-                   "は正の値を入力してください（例：47）。\n"
-                   "・温度分解能（0〜100 ℃ の全域）：発振周波数が 0.1 K の間で変わらず、温度分解"
-                   "能が無限大になります。B、Rs と Rp を見直してください。"}),
+                   "・抵抗値と温度分解能（0〜100 ℃ の全域）：R25 が 0 のため、抵抗値が 0 になりま"
+                   "す。R25 には正の値を入力してください（例：47）。"}),
     [](const testing::TestParamInfo<CurvesCase>& param) { return std::string(param.param.name); });
 
 TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
