@@ -9,8 +9,7 @@ cc -O2 -Wall -o "$build/bench-tools/xwait" bench/xwait.c -lX11 -lXtst
 xwait=$build/bench-tools/xwait
 
 . scripts/lib/xvfb.sh
-# -noreset: the server keeps its state while no client is connected between launches.
-start_xvfb -noreset
+start_xvfb
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
 # An empty runtime directory: no bus socket for libdbus to find there by itself.

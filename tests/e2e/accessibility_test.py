@@ -33,8 +33,12 @@ def check(condition, what):
 
 def start_xvfb():
     read, write = os.pipe()
+    # -noreset: without it the server resets whenever its last client leaves, and a
+    # client that connects only briefly before the tool, here from the AT-SPI start,
+    # can be the last: the tool, connecting during the reset, is refused and aborts.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x480x24",
-                             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                            stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
     while not number.endswith(b"\n"):
@@ -157,7 +161,8 @@ def main():
     try:
         if not wait_for(lambda: bus_has("org.a11y.Bus", env)):
             sys.exit("the AT-SPI bus launcher did not start")
-        tool = subprocess.Popen([binary], env=tool_env, stderr=subprocess.DEVNULL)
+        tool_log = open(os.path.join(runtime_dir, "tool.log"), "w+")
+        tool = subprocess.Popen([binary], env=tool_env, stderr=tool_log)
         import pyatspi  # after the bus is in the environment: it connects on import
 
         def application():
@@ -170,7 +175,12 @@ def main():
 
         app = wait_for(application)
         if app is None:
-            sys.exit("the tool did not appear in the accessibility tree")
+            desktop = pyatspi.Registry.getDesktop(0)
+            tool_log.seek(0)
+            sys.exit("the tool did not appear in the accessibility tree; exit status: %s, on "
+                     "the desktop: %r, its errors:\n%s" % (tool.poll(), [
+                         desktop.getChildAtIndex(i).name for i in range(desktop.childCount)],
+                         tool_log.read()))
 
         def all_nodes(node):
             yield node
