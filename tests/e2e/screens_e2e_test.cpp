@@ -1,5 +1,7 @@
 #include "x11session.h"
 
+#include "../defaultwindow.h"
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -40,9 +42,9 @@ protected:
         session->click(window, static_cast<int>(287 * ratio), static_cast<int>(17 * ratio));
         parkPointer();
         // The resistance curve at 0 °C lies at 1015.95 twips: device row
-        // floor(1015.95 / 15 × ratio) of the plot area, which starts at (46, 60) × ratio.
-        const int x = static_cast<int>(46 * ratio);
-        const int y = static_cast<int>(60 * ratio) + static_cast<int>(1015.95 / 15 * ratio);
+        // floor(1015.95 / 15 × ratio) of the plot area, which starts at its corner × ratio.
+        const int x = static_cast<int>(plotLeftPx * ratio);
+        const int y = static_cast<int>(plotTopPx * ratio) + static_cast<int>(1015.95 / 15 * ratio);
         EXPECT_TRUE(waitUntil(window,
                               [&](const Screenshot& s) {
                                   return s.at(x, y) == Screenshot::Pixel{0, 255, 0};

@@ -1,5 +1,7 @@
 #include "x11session.h"
 
+#include "../defaultwindow.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -63,10 +65,10 @@ protected:
         return session->waitForScreenshot(output, condition, last);
     }
 
-    // Plot-area pixels: Picture1's inner corner at (46, 60) of the client area.
+    // Plot-area pixels of the client area.
     static Screenshot::Pixel plot(const Screenshot& s, int x, int y)
     {
-        return s.at(46 + x, 60 + y);
+        return s.at(plotLeftPx + x, plotTopPx + y);
     }
 
     std::unique_ptr<X11Session> session;
@@ -80,7 +82,7 @@ TEST_F(OnWeston, ShowsGridAndLabelsAndAfterCalculateTheCurves)
     // The grid: the 10× line of the frequency axis, the 25 °C column and a grey 5 °C
     // column, which weston's black background cannot fake.
     ASSERT_TRUE(waitFor([](const Screenshot& s) {
-        return plot(s, 5, 160) == black && plot(s, 60, 100) == black &&
+        return plot(s, 5, frequencyDecadeRow) == black && plot(s, 60, 100) == black &&
                plot(s, 12, 100) == Screenshot::Pixel{128, 128, 128};
     })) << "no grid in the native window";
     int red = 0, magenta = 0;

@@ -1,5 +1,7 @@
 #include "x11session.h"
 
+#include "../defaultwindow.h"
+
 #include <functional>
 #include <memory>
 
@@ -10,11 +12,6 @@ namespace {
 const char* const title = "サーミスタの温度特性と発振周波数";
 const char* const fullWidthDigits = "０１２３４５６７８９";
 
-// Window pixels: the plot area's top-left inner pixel is Picture1's corner (660, 870)
-// twips plus its 30-twip border, at 15 twips per pixel.
-constexpr int plotLeft = 46;
-constexpr int plotTop = 60;
-
 const Screenshot::Pixel black{0, 0, 0};
 const Screenshot::Pixel grey{128, 128, 128};
 const Screenshot::Pixel lightCyan{128, 255, 255};
@@ -23,14 +20,7 @@ const Screenshot::Pixel lightRed{255, 0, 0};
 const Screenshot::Pixel lightMagenta{255, 0, 255};
 const Screenshot::Pixel highlight{48, 140, 198}; // the Fusion style's selection
 
-// Rows, in plot-area pixels, of the resistance, frequency and resolution curves at a
-// temperature: floor((3600 − 1200 log10(value / base)) / 15) from a hand calculation.
-struct CurveRows {
-    int celsius, resistance, frequency, resolution;
-};
-const CurveRows defaultRows[] = {{0, 67, 181, 30},   {20, 99, 150, 56},  {50, 138, 112, 86},
-                                 {60, 150, 101, 94}, {75, 166, 86, 104}, {99, 189, 66, 116}};
-// The same circuit with B = 4500 K.
+// The default circuit with B = 4500 K, rows as in defaultCurveRows.
 const CurveRows b4500Rows[] = {{0, 58, 191, 28},   {20, 97, 152, 62},  {50, 146, 104, 101},
                                {60, 161, 91, 111}, {75, 181, 73, 123}, {99, 210, 50, 135}};
 
@@ -58,8 +48,9 @@ protected:
         ASSERT_EQ(windows.size(), 1u) << "the window did not appear";
         window = windows[0];
         // Painted once the grid's 10× line of the frequency axis shows.
-        ASSERT_TRUE(waitFor(
-            [&](const Screenshot& s) { return s.at(plotLeft + 5, plotTop + 160) == black; }));
+        ASSERT_TRUE(waitFor([&](const Screenshot& s) {
+            return s.at(plotLeftPx + 5, plotTopPx + frequencyDecadeRow) == black;
+        }));
     }
 
     void xdotool(const std::string& arguments) const { session->run("xdotool " + arguments); }
@@ -73,7 +64,7 @@ protected:
     }
     Screenshot::Pixel plot(const Screenshot& s, int x, int y) const
     {
-        return s.at(plotLeft + x, plotTop + y);
+        return s.at(plotLeftPx + x, plotTopPx + y);
     }
 
     bool waitFor(const std::function<bool(const Screenshot&)>& condition)
@@ -81,19 +72,20 @@ protected:
         return session->waitForScreenshot(window, condition, last);
     }
 
-    bool curvesAt(const Screenshot& s, const CurveRows (&rows)[6]) const
+    template <std::size_t n> bool curvesAt(const Screenshot& s, const CurveRows (&rows)[n]) const
     {
         for (const CurveRows& r : rows) {
             const int x = 36 * r.celsius / 15;
-            if (plot(s, x, r.resistance) != lightGreen || plot(s, x, r.frequency) != lightRed ||
-                plot(s, x, r.resolution) != lightMagenta)
+            if (plot(s, x, r.resistanceRow) != lightGreen ||
+                plot(s, x, r.frequencyRow) != lightRed ||
+                plot(s, x, r.resolutionRow) != lightMagenta)
                 return false;
         }
         return true;
     }
     bool showsDefaultCurves()
     {
-        return waitFor([&](const Screenshot& s) { return curvesAt(s, defaultRows); });
+        return waitFor([&](const Screenshot& s) { return curvesAt(s, defaultCurveRows); });
     }
     // Some of the field's text is on the selection's highlight.
     static bool showsSelection(const Screenshot& s, Target field)
@@ -171,7 +163,7 @@ TEST_F(RealWindow, ANewBMovesTheCurvesWhereTheFormulasSay)
     retype(bField, "4500");
     click(calculate);
     EXPECT_TRUE(waitFor([&](const Screenshot& s) { return curvesAt(s, b4500Rows); }));
-    EXPECT_FALSE(curvesAt(last, defaultRows)) << "the old curves are gone";
+    EXPECT_FALSE(curvesAt(last, defaultCurveRows)) << "the old curves are gone";
 }
 
 TEST_F(RealWindow, ThreeTabsFromTheFirstFieldAndSpacePressTheButton)
