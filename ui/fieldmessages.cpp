@@ -43,8 +43,8 @@ QString unreadableFieldMessage(const FieldError& error)
                               "ください（例：%2）。")
             .arg(field, example);
     case TextProblem::AmbiguousComma:
-        return QStringLiteral("%1は数値として読み取れません。「,」が桁区切りなら付けずに %2、"
-                              "小数点なら「.」を使って %3 と入力してください。")
+        return QStringLiteral("%1は数値として読み取れません。「,」が桁区切りなら付けずに「%2」、"
+                              "小数点なら「.」を使って「%3」と入力してください。")
             .arg(field, example, fromUtf8(error.alternative));
     case TextProblem::UnitAfterNumber: {
         const QString named = withParticle(fieldName(i), QStringLiteral("の")) + quoted;
