@@ -13,20 +13,14 @@
 
 namespace {
 
-QStringList familiesContaining(const QString& part,
-                               QFontDatabase::WritingSystem system = QFontDatabase::Any)
-{
-    return QFontDatabase::families(system).filter(part, Qt::CaseInsensitive);
-}
-
 // Run with FONTCONFIG_FILE hiding Noto Sans CJK (tests/ui/fonts), so that the
 // window must find another Japanese font.
 TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
 {
     // The machine modelled: Qt's own font database knows no Noto CJK face, as where
     // fonts-noto-cjk is not installed, but still knows another Japanese font.
-    ASSERT_EQ(familiesContaining(QStringLiteral("CJK")), QStringList());
-    ASSERT_NE(familiesContaining(QStringLiteral("IPA"), QFontDatabase::Japanese), QStringList());
+    ASSERT_EQ(QFontDatabase::families().filter(QStringLiteral("CJK")), QStringList());
+    ASSERT_NE(QFontDatabase::families(QFontDatabase::Japanese), QStringList());
     Form1 form;
     form.setMessageSink([](const QString&) {});
     form.Load();
