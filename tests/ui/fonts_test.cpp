@@ -14,19 +14,13 @@
 
 namespace {
 
-QStringList familiesContaining(const QString& part,
-                               QFontDatabase::WritingSystem system = QFontDatabase::Any)
-{
-    return QFontDatabase::families(system).filter(part, Qt::CaseInsensitive);
-}
-
 // Run with FONTCONFIG_FILE hiding Noto Sans CJK (tests/ui/fonts), so that the
 // window must find another Japanese font.
 TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
 {
     // The machine modelled: Qt's own font database knows no Noto CJK face, as where
     // fonts-noto-cjk is not installed, but still knows IPA P Gothic and VL P Gothic.
-    ASSERT_EQ(familiesContaining(QStringLiteral("CJK")), QStringList());
+    ASSERT_EQ(QFontDatabase::families().filter(QStringLiteral("CJK")), QStringList());
     ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")));
     ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("VL PGothic")))
         << "fonts-vlgothic is not installed (scripts/install-deps test)";
