@@ -180,13 +180,13 @@ def main():
         check(fields is not None, "seven text fields")
         names = sorted(f.name for f in fields or [])
         expected = sorted([
-            "R25（kΩ）: 25 ℃ でのサーミスタの抵抗値",
-            "B（K）: サーミスタの B 定数",
-            "C（μF）: 発振回路のコンデンサの容量",
-            "Rs（kΩ）: サーミスタに直列につなぐ抵抗",
-            "Rp（kΩ）: サーミスタと Rs の組に並列につなぐ抵抗",
-            "N: 周波数の刻み 44100 / 2 / N Hz を決める数",
-            "K: 発振回路の定数",
+            "R25（kΩ）：25 ℃ でのサーミスタの抵抗値",
+            "B（K）：サーミスタの B 定数",
+            "C（μF）：発振回路のコンデンサの容量",
+            "Rs（kΩ）：サーミスタに直列につなぐ抵抗",
+            "Rp（kΩ）：サーミスタと Rs の組に並列につなぐ抵抗",
+            "N：周波数の刻み 44100 / 2 / N Hz を決める数",
+            "K：発振回路の定数",
         ])
         check(names == expected, "field names: %r" % names)
 
@@ -203,16 +203,18 @@ def main():
         if not charts or not buttons:
             return
         chart, button = charts[0], buttons[0]
-        check(chart.description.startswith("曲線は表示されていません"),
+        check(chart.description.startswith("「計算」を押すと"),
               "description before 計算: %r" % chart.description)
 
         button.queryAction().doAction(0)
-        summary = ("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／発振周波数 537 Hz・"
-                   "1.60 kHz・15.0 kHz／温度分解能 最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）")
+        summary = ("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
+                   "発振周波数 537 Hz（0 ℃）・1.60 kHz（25 ℃）・15.0 kHz（100 ℃）／"
+                   "温度分解能 0.417 ℃（0 ℃）・0.169 ℃（25 ℃）・0.0343 ℃（100 ℃）、"
+                   "最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）")
         got = wait_for(lambda: chart.description if chart.description == summary else None)
         check(got == summary, "description after 計算: %r" % chart.description)
 
-        n_field = [f for f in fields if f.name.startswith("N:")][0]
+        n_field = [f for f in fields if f.name.startswith("N：")][0]
         editable = n_field.queryEditableText()
         editable.setTextContents("abc")
         button.queryAction().doAction(0)
@@ -226,8 +228,10 @@ def main():
             return None
 
         text = wait_for(alert_text)
-        wanted = "N の「abc」は数値として読み取れません。数値を入力してください（例: 2048）。"
-        check(text is not None and wanted in text, "the alert says: %r" % text)
+        wanted = "N の「abc」は数値として読み取れません。数値を入力してください（例：2048）。"
+        # The box keeps "：" and the number on one line with a word joiner between.
+        check(text is not None and wanted in text.replace("\u2060", ""),
+              "the alert says: %r" % text)
     finally:
         if tool:
             tool.terminate()
