@@ -26,15 +26,16 @@ TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
     // The machine modelled: Qt's own font database knows no Noto CJK face, as where
     // fonts-noto-cjk is not installed, but still knows another Japanese font.
     ASSERT_EQ(familiesContaining(QStringLiteral("CJK")), QStringList());
-    ASSERT_NE(familiesContaining(QStringLiteral("IPA"), QFontDatabase::Japanese), QStringList());
+    // Both P Gothics are installed (scripts/install-deps test), and no Source Han:
+    // IPA's comes first.
+    ASSERT_EQ(familiesContaining(QStringLiteral("Source Han")), QStringList());
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")));
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("VL PGothic")));
     Form1 form;
     form.setMessageSink([](const QString&) {});
     form.Load();
     const QFontInfo info(form.font());
-    EXPECT_NE(info.family(), QStringLiteral("Noto Sans CJK JP"));
-    EXPECT_TRUE(info.family().startsWith(QStringLiteral("IPA")) ||
-                info.family().startsWith(QStringLiteral("VL")))
-        << info.family().toStdString();
+    EXPECT_EQ(info.family(), QStringLiteral("IPAPGothic"));
     // The button's text has its glyphs in that font, not empty boxes.
     const QRawFont raw = QRawFont::fromFont(form.Command1()->font());
     EXPECT_TRUE(raw.supportsCharacter(U'計'));
