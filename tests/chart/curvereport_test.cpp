@@ -1,6 +1,7 @@
 #include "curvereport.h"
 
 #include "../model/defaults.h"
+#include "circuitmodel.h"
 #include "parameterfields.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,18 @@ TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
     EXPECT_EQ(reports[0].failureAt(31), std::nullopt);
     EXPECT_EQ(reports[0].failureAt(32), resistance[1].failure);
     EXPECT_EQ(reports[1].failureAt(19), frequency[1].failure);
+}
+
+TEST(CurveReport, OneCauseThroughOtherFieldsIsAPartOfItsOwn)
+{
+    // Rs = −47 kΩ cancels R at 25 °C, where R = R25 exactly; Rp = −(R + Rs) at 0 °C
+    // cancels the sum there. The network is shorted at both, through other fields.
+    const auto reports = reportFor([](CircuitParameters& p) {
+        p.Rs = -47000;
+        p.Rp = -(thermistorResistance(p, kelvinAtZeroCelsius) + p.Rs);
+    });
+    EXPECT_EQ(reports[1].failureAt(0), (Failure{NetworkShorted, bit(field::Rs) | bit(field::Rp)}));
+    EXPECT_EQ(reports[1].failureAt(25), (Failure{NetworkShorted, bit(field::Rs)}));
 }
 
 TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)

@@ -269,6 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{Rs, "1000 ohms", UnitAfterNumber, "1", "", "ohms", OtherUnit},
         Diagnosis{R25, "47000Ω", UnitAfterNumber, "47", "", "Ω", OtherUnit},
         Diagnosis{R25, "470mΩ", UnitAfterNumber, "0.00047", "", "mΩ", OtherUnit},
+        // 0 MΩ is 0 kΩ: a zero that stays zero is no underflow
+        Diagnosis{Rp, "0MΩ", UnitAfterNumber, "0", "", "MΩ", OtherUnit},
         // 100 nF = 0.1 μF, 4.7 nF = 0.0047 μF, 10000 pF = 0.01 μF, 1 mF = 1000 μF,
         // 0.01 F = 10000 μF
         Diagnosis{C, "100n", UnitAfterNumber, "0.1", "", "n", OtherUnit},

@@ -1,6 +1,7 @@
 #include "chartsummary.h"
 
 #include "../model/defaults.h"
+#include "parameterfields.h"
 
 #include <QStringList>
 
@@ -70,6 +71,24 @@ TEST(ChartSummary, AMissingValueIsADashAndTheCurveSaysWhy)
     EXPECT_EQ(chartSummary(curves, reportCurves(defaults, curves)).split(u'／')[1],
               QStringLiteral("発振周波数 537 Hz（0 ℃）・—（25 ℃）・15.0 kHz（100 ℃）、25 ℃ では"
                              "計算できません（値が大きすぎる）"));
+}
+
+TEST(ChartSummary, ACauseThatReadsTheSameForOtherFieldsIsGivenOnce)
+{
+    const CircuitParameters p = defaultParameters();
+    const auto curves = computeCurves(p);
+    auto reports = reportCurves(p, curves);
+    CurveReport& resolution = reports[2];
+    resolution = CurveReport{};
+    resolution.quantity = CurveQuantity::Resolution;
+    resolution.missing = {
+        {{FailureCause::FrequencyFalls, (1u << field::C) | (1u << field::Rp)}, {{0, 40}}},
+        {{FailureCause::BNegative, 1u << field::B}, {{41, 60}}},
+        {{FailureCause::FrequencyFalls, (1u << field::Rs) | (1u << field::K)}, {{61, 100}}},
+    };
+    EXPECT_EQ(
+        chartSummary(curves, reports).split(u'／')[2],
+        QStringLiteral("温度分解能：計算できません（温度が上がると発振周波数が下がる、B が負）"));
 }
 
 TEST(ChartToolTip, PutsTheReadingAtTheCursorAboveTheSummaryOneCurveALine)

@@ -1,6 +1,7 @@
 #include "curvemessages.h"
 
 #include "../model/defaults.h"
+#include "parameterfields.h"
 
 #include <QStringList>
 
@@ -142,6 +143,52 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
         lines[3].startsWith(QStringLiteral("・発振周波数（19 ℃）：R25、B と Rp の値が大きすぎて")));
 }
 
+// Each cause as the diagnosis gives it, on a frequency curve missing everywhere: the
+// wording, the fields it names and their defaults as the example.
+TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
+{
+    const std::uint8_t Rs = 1u << field::Rs, Rp = 1u << field::Rp, C = 1u << field::C,
+                       R25 = 1u << field::R25;
+    const struct {
+        Failure failure;
+        const char* cause;
+    } cases[] = {
+        {{FailureCause::R25Negative, R25},
+         "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください（例：47）。"},
+        {{FailureCause::NetworkShorted, Rs},
+         "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
+         "Rs を見直してください（例：1）。"},
+        {{FailureCause::NetworkShorted, Rs | Rp},
+         "(R + Rs) + Rp が 0 になって回路が短絡し、発振周波数を計算できません。Rs と Rp を見直"
+         "してください（例：Rs = 1、Rp = 1000000）。"},
+        {{FailureCause::FrequencyFalls, C | Rp},
+         "温度が上がると発振周波数が下がるため、温度分解能が負になります。C と Rp を見直してくだ"
+         "さい。"},
+        {{FailureCause::FrequencyFalls, 0},
+         "温度が上がると発振周波数が下がるため、温度分解能が負になります。Rs、Rp、C と K を見直"
+         "してください。"},
+        {{FailureCause::CalculationUnderflow, R25 | Rp},
+         "R25 と Rp の値が小さすぎて、計算の途中で 0 に丸められます。R25 と Rp の桁を見直して"
+         "ください（例：R25 = 47、Rp = 1000000）。"},
+        {{FailureCause::CalculationOverflow, 0},
+         "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や小さ"
+         "すぎる値がないか、各欄を見直してください。"},
+        {{FailureCause::CalculationUnderflow, 0},
+         "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や小さ"
+         "すぎる値がないか、各欄を見直してください。"},
+    };
+    for (const auto& c : cases) {
+        std::array<CurveReport, 3> reports{};
+        reports[1].quantity = CurveQuantity::Frequency;
+        reports[1].missing = {{c.failure, {{0, 100}}}};
+        EXPECT_EQ(
+            curveFindingsMessage(reports),
+            QStringLiteral("グラフに描けない曲線があります。\n・発振周波数（0〜100 ℃ の全域）：") +
+                QString::fromUtf8(c.cause))
+            << c.cause;
+    }
+}
+
 TEST(FailureInBrief, SaysTheCauseInAFewWords)
 {
     const struct {
@@ -156,6 +203,12 @@ TEST(FailureInBrief, SaysTheCauseInAFewWords)
         {{FailureCause::CalculationOverflow, (1u << field::R25) | (1u << field::Rp)},
          "R25 と Rp が大きすぎる"},
         {{FailureCause::CalculationOverflow, 0}, "値が大きすぎる"},
+        {{FailureCause::NetworkShorted, 1u << field::Rs}, "サーミスタの抵抗値と Rs の和が 0"},
+        {{FailureCause::NetworkShorted, (1u << field::Rs) | (1u << field::Rp)},
+         "(R + Rs) + Rp が 0"},
+        {{FailureCause::FrequencyStepNegative, 1u << field::N}, "N が負"},
+        {{FailureCause::CalculationUnderflow, 1u << field::K}, "K が小さすぎる"},
+        {{FailureCause::CalculationUnderflow, 0}, "値が小さすぎる"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(failureInBrief(c.failure), QString::fromUtf8(c.text)) << c.text;

@@ -97,7 +97,11 @@ TEST_P(Palettes, KeepCaptionsAndGridLegibleOnTheWindowsOwnColours)
         7.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(DarkAndHighContrast, Palettes, testing::Values("dark", "highContrast"));
+// Each case is named after its value, a plain word.
+std::string nameOf(const testing::TestParamInfo<const char*>& param) { return param.param; }
+
+INSTANTIATE_TEST_SUITE_P(DarkAndHighContrast, Palettes, testing::Values("dark", "highContrast"),
+                         nameOf);
 
 class Styles : public testing::TestWithParam<const char*> {};
 
@@ -122,6 +126,6 @@ TEST_P(Styles, ShowEveryDefaultTextWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(FusionAdwaitaWindows, Styles,
-                         testing::Values("Fusion", "Adwaita", "Windows"));
+                         testing::Values("Fusion", "Adwaita", "Windows"), nameOf);
 
 } // namespace

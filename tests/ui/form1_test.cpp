@@ -326,18 +326,25 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
     calculate();
     const QImage drawn = picture();
     const QString summary = form.Picture1()->accessibleDescription();
-    // Column 88 is 1327.5 twips at its centre, 36.9 ℃; column 239 is 99.8 ℃. The values
-    // are a hand calculation of the default circuit.
+    // Column 88 is 1327.5 twips at its centre, 36.9 ℃; column 239 is 99.8 ℃. Column 1
+    // is 22.5 twips, 0.625 ℃, where its left edge would be 0.42 ℃. The values are a hand
+    // calculation of the default circuit.
     const struct {
         int column;
         const char* reading;
     } readings[] = {
         {0, "0 ℃：抵抗値 142 kΩ、発振周波数 537 Hz、温度分解能 0.417 ℃"},
+        {1, "1 ℃：抵抗値 136 kΩ、発振周波数 563 Hz、温度分解能 0.400 ℃"},
         {88, "37 ℃：抵抗値 29.4 kΩ、発振周波数 2.53 kHz、温度分解能 0.117 ℃"},
         {239, "100 ℃：抵抗値 4.12 kΩ、発振周波数 15.0 kHz、温度分解能 0.0343 ℃"},
     };
     for (const auto& r : readings)
         EXPECT_EQ(toolTipOver(r.column), chartToolTip(summary, QString::fromUtf8(r.reading)));
+    // On the sunken border, outside the plot area, the summary alone.
+    const QPoint border(0, 120);
+    QHelpEvent onBorder(QEvent::ToolTip, border, form.Picture1()->mapToGlobal(border));
+    QApplication::sendEvent(form.Picture1(), &onBorder);
+    EXPECT_EQ(QToolTip::text(), chartToolTip(summary)) << "no reading on the border";
     EXPECT_EQ(picture(), drawn) << "the reading draws nothing";
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary) << "and stays out of the summary";
 

@@ -17,7 +17,7 @@ TEST(SiValue, RoundsToThreeDigitsBeforeChoosingThePrefix)
     const ValueCase cases[] = {{142000, "Ω", "142 kΩ"}, {47000, "Ω", "47.0 kΩ"},
                                {999.6, "Ω", "1.00 kΩ"}, {4.7e-9, "F", "4.70 nF"},
                                {1, "Hz", "1.00 Hz"},    {-0.5, "Hz", "-500 mHz"},
-                               {1.5e12, "Ω", "1.50 TΩ"}};
+                               {10, "Hz", "10.0 Hz"},   {1.5e12, "Ω", "1.50 TΩ"}};
     for (const auto& c : cases)
         EXPECT_EQ(siValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
             << c.value;
@@ -33,6 +33,25 @@ TEST(PlainValue, KeepsThreeSignificantDigitsWithoutAPrefix)
     for (const auto& c : cases)
         EXPECT_EQ(plainValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
             << c.value;
+}
+
+TEST(CelsiusRanges, CallOnlyTheWholeSpanTheWholeRange)
+{
+    const struct {
+        std::vector<CelsiusRange> ranges;
+        const char* text;
+        const char* withParticle;
+    } cases[] = {
+        {{{0, 100}}, "0〜100 ℃ の全域", "0〜100 ℃ の全域で"},
+        {{{0, 99}}, "0〜99 ℃", "0〜99 ℃ で"},
+        {{{1, 100}}, "1〜100 ℃", "1〜100 ℃ で"},
+        {{{5, 5}, {7, 9}}, "5 ℃、7〜9 ℃", "5 ℃、7〜9 ℃ で"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(celsiusRanges(c.ranges), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(celsiusRanges(c.ranges, QStringLiteral("で")), QString::fromUtf8(c.withParticle))
+            << c.text;
+    }
 }
 
 TEST(QuantityText, EachCurveHasItsNameUnitAndAxisCaption)
