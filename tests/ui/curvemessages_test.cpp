@@ -161,6 +161,9 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         {{FailureCause::NetworkShorted, Rs | Rp},
          "(R + Rs) + Rp が 0 になって回路が短絡し、発振周波数を計算できません。Rs と Rp を見直"
          "してください（例：Rs = 1、Rp = 1000000）。"},
+        {{FailureCause::FrequencyConstant, 0},
+         "発振周波数が 0.1 K の間で変わらず、温度分解能が無限大になります。B、Rs と Rp を見直して"
+         "ください。"},
         {{FailureCause::FrequencyFalls, C | Rp},
          "温度が上がると発振周波数が下がるため、温度分解能が負になります。C と Rp を見直してくだ"
          "さい。"},
