@@ -94,20 +94,6 @@ bool CurveReport::whollyOutside() const
            count(below) + count(above) == count(shownTemperatures());
 }
 
-std::optional<Failure> CurveReport::failureAt(int celsius) const
-{
-    for (const MissingPart& m : missing)
-        for (const CelsiusRange& range : m.ranges)
-            if (range.first <= celsius && celsius <= range.last)
-                return m.failure;
-    return std::nullopt;
-}
-
-std::vector<CelsiusRange> CurveReport::missingTemperatures() const
-{
-    return rangesWhere(missingMask(*this), true);
-}
-
 std::vector<CelsiusRange> CurveReport::shownTemperatures() const
 {
     return rangesWhere(missingMask(*this), false);

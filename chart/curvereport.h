@@ -45,10 +45,7 @@ struct CurveReport {
     bool complete() const { return missing.empty(); }
     // Nothing of the curve shows: every point that exists lies beyond one edge.
     bool whollyOutside() const;
-    // Why the curve has no point at a degree; empty where it has one.
-    std::optional<Failure> failureAt(int celsius) const;
-    // The temperatures with no point, whatever the reason, and those with one.
-    std::vector<CelsiusRange> missingTemperatures() const;
+    // The temperatures at which the curve has a point.
     std::vector<CelsiusRange> shownTemperatures() const;
 };
 

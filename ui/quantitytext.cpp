@@ -14,6 +14,10 @@ const QuantityText quantityTexts[] = {
     {CurveQuantity::Resolution, u"温度分解能", u"℃", false, u"℃", 1},
 };
 
+// An axis counted in its values' own unit writes its edges with a prefix, "100 kHz";
+// the others keep their caption's unit, "1000 kΩ".
+bool edgesTakePrefix(const QuantityText& q) { return q.takesSiPrefix && q.valuesPerAxisUnit == 1; }
+
 bool allTemperatures(const std::vector<CelsiusRange>& ranges)
 {
     return ranges.size() == 1 && ranges[0].first == curveFirstCelsius &&
@@ -47,8 +51,7 @@ QString edgeText(CurveQuantity quantity, double value, bool withUnit)
     const QuantityText& q = quantityText(quantity);
     double number = value / q.valuesPerAxisUnit;
     QString unit = q.axisUnit.toString();
-    // Only an axis counted in the values' own unit takes a prefix at its edges.
-    if (q.takesSiPrefix && q.valuesPerAxisUnit == 1 && number >= 1000) {
+    if (edgesTakePrefix(q) && number >= 1000) {
         number /= 1000;
         unit.prepend(u'k');
     }
@@ -60,10 +63,8 @@ QString axisRange(CurveQuantity quantity)
 {
     const LogAxis& axis = axisOf(quantity);
     // "1〜1000 kΩ" shares its unit; "100 Hz〜100 kHz" writes both.
-    const QuantityText& q = quantityText(quantity);
-    const bool sameUnit = !(q.takesSiPrefix && q.valuesPerAxisUnit == 1);
-    return edgeText(quantity, axis.base, !sameUnit) + QStringLiteral("〜") +
-           edgeText(quantity, axis.top());
+    return edgeText(quantity, axis.base, edgesTakePrefix(quantityText(quantity))) +
+           QStringLiteral("〜") + edgeText(quantity, axis.top());
 }
 
 QString edgeBeyond(CurveQuantity quantity, bool above)

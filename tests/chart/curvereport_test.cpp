@@ -125,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Ranges{{0, 100}}, Ranges{}, true}),
     [](const testing::TestParamInfo<EdgeCase>& c) { return std::string(c.param.name); });
 
+// The failure of the missing part that holds the degree, if any.
+std::optional<Failure> failureAt(const CurveReport& r, int celsius)
+{
+    for (const MissingPart& m : r.missing)
+        for (const CelsiusRange& range : m.ranges)
+            if (range.first <= celsius && celsius <= range.last)
+                return m.failure;
+    return std::nullopt;
+}
+
 TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
 {
     // B = 1e7: exp overflows up to 18 °C and falls to 0 from 32 °C; 47 kΩ exactly at
@@ -145,12 +155,12 @@ TEST(CurveReport, AHugeBOverflowsAndUnderflowsTheResistance)
     EXPECT_EQ(reports[1].missing, frequency);
     EXPECT_EQ(reports[1].below, (Ranges{{20, 24}}));
     EXPECT_TRUE(reports[1].above.empty());
-    EXPECT_EQ(reports[0].failureAt(0), resistance[0].failure);
-    EXPECT_EQ(reports[0].failureAt(18), resistance[0].failure);
-    EXPECT_EQ(reports[0].failureAt(19), std::nullopt);
-    EXPECT_EQ(reports[0].failureAt(31), std::nullopt);
-    EXPECT_EQ(reports[0].failureAt(32), resistance[1].failure);
-    EXPECT_EQ(reports[1].failureAt(19), frequency[1].failure);
+    EXPECT_EQ(failureAt(reports[0], 0), resistance[0].failure);
+    EXPECT_EQ(failureAt(reports[0], 18), resistance[0].failure);
+    EXPECT_EQ(failureAt(reports[0], 19), std::nullopt);
+    EXPECT_EQ(failureAt(reports[0], 31), std::nullopt);
+    EXPECT_EQ(failureAt(reports[0], 32), resistance[1].failure);
+    EXPECT_EQ(failureAt(reports[1], 19), frequency[1].failure);
 }
 
 TEST(CurveReport, OneCauseThroughOtherFieldsIsAPartOfItsOwn)
@@ -161,8 +171,8 @@ TEST(CurveReport, OneCauseThroughOtherFieldsIsAPartOfItsOwn)
         p.Rs = -47000;
         p.Rp = -(thermistorResistance(p, kelvinAtZeroCelsius) + p.Rs);
     });
-    EXPECT_EQ(reports[1].failureAt(0), (Failure{NetworkShorted, bit(field::Rs) | bit(field::Rp)}));
-    EXPECT_EQ(reports[1].failureAt(25), (Failure{NetworkShorted, bit(field::Rs)}));
+    EXPECT_EQ(failureAt(reports[1], 0), (Failure{NetworkShorted, bit(field::Rs) | bit(field::Rp)}));
+    EXPECT_EQ(failureAt(reports[1], 25), (Failure{NetworkShorted, bit(field::Rs)}));
 }
 
 TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)
