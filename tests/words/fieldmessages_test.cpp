@@ -1,7 +1,5 @@
 #include "fieldmessages.h"
 
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +19,7 @@ TEST_P(UnreadableField, NamesTheFieldTheCauseAndTheRemedy)
     texts[GetParam().field] = GetParam().text;
     const ParameterReading reading = readParameters(texts);
     ASSERT_TRUE(reading.error);
-    EXPECT_EQ(unreadableFieldMessage(*reading.error), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(unreadableFieldMessage(*reading.error), std::string(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
