@@ -1,8 +1,8 @@
 #include "numbertext.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +54,10 @@ std::string decimalDigits(Limbs n)
 // For a finite value other than 0.
 ExactDecimal exactDecimal(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+    // memcpy, not std::bit_cast: emscripten's libc++ has no bit_cast yet.
+    const double magnitude = std::fabs(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     int exponent = -1074; // of the mantissa's last bit
