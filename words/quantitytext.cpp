@@ -33,7 +33,7 @@ double roundedToThreeDigits(double value)
     return readNumber(numberText(value, 'g', 3)).value_or(std::copysign(HUGE_VAL, value));
 }
 
-std::string withUnit(const std::string& number, std::string_view unit)
+std::string numberWithUnit(const std::string& number, std::string_view unit)
 {
     return number + ' ' + std::string(unit);
 }
@@ -110,14 +110,14 @@ std::string celsiusRanges(const std::vector<CelsiusRange>& ranges, std::string_v
 std::string siValue(double value, std::string_view unit)
 {
     if (!std::isfinite(value) || value == 0)
-        return withUnit(numberText(value), unit);
+        return numberWithUnit(numberText(value), unit);
     static constexpr std::string_view prefixes[] = {"p", "n", "μ", "m", "", "k", "M", "G", "T"};
     constexpr int unprefixed = 4;
     // Round to three digits first, so that 999.6 becomes "1.00 k", not "1000".
     const double rounded = roundedToThreeDigits(value);
     const int group = static_cast<int>(std::floor(std::log10(std::fabs(rounded)) / 3));
     if (group < -unprefixed || group > unprefixed)
-        return withUnit(numberText(value, 'g', 3), unit);
+        return numberWithUnit(numberText(value, 'g', 3), unit);
     const double mantissa = rounded / std::pow(10.0, 3 * group);
     const double magnitude = std::fabs(mantissa);
     const int decimals = magnitude >= 100 ? 0 : magnitude >= 10 ? 1 : 2;
@@ -128,10 +128,10 @@ std::string siValue(double value, std::string_view unit)
 std::string plainValue(double value, std::string_view unit)
 {
     if (!std::isfinite(value) || value == 0)
-        return withUnit(numberText(value), unit);
+        return numberWithUnit(numberText(value), unit);
     const double magnitude = std::fabs(roundedToThreeDigits(value));
     if (magnitude < 1e-4 || magnitude >= 1e6)
-        return withUnit(numberText(value, 'g', 3), unit);
+        return numberWithUnit(numberText(value, 'g', 3), unit);
     // Three significant digits, counted after rounding: 0.09996 gives "0.100".
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, 2 - exponent);
