@@ -24,10 +24,15 @@ const CauseWording causeWordings[] = {
     {R25Negative, anyFields,
      "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負",
      notOnLogAxis},
-    {ResistanceOverflow, anyFields,
-     "R25 または B が大きすぎて、抵抗値の指数関数が倍精度で扱える範囲を超えます。%1 を見直して"
+    // Either of the two may be the one: the exponential of a large B, or a large R25
+    // times it.
+    {ResistanceOverflow, bit(field::R25) | bit(field::B),
+     "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 と B を見直して"
      "ください%2。",
      "R25 または B が大きすぎる", notComputed},
+    {ResistanceOverflow, anyFields,
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。%1 を見直してください%2。",
+     "%1 が大きすぎる", notComputed},
     {ResistanceUnderflow, anyFields,
      "B が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。B を見直してください%2。",
      "B が大きすぎる", notComputed},

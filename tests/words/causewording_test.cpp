@@ -62,6 +62,7 @@ TEST(CauseWording, EveryRowInTheSummary)
         {{R25Zero, R25}, "対数目盛に描けません（R25 が 0）"},
         {{R25Negative, R25}, "対数目盛に描けません（R25 が負）"},
         {{ResistanceOverflow, R25 | B}, "計算できません（R25 または B が大きすぎる）"},
+        {{ResistanceOverflow, B}, "計算できません（B が大きすぎる）"},
         {{ResistanceUnderflow, B}, "計算できません（B が大きすぎる）"},
         {{NetworkShorted, Rp}, "計算できません（Rp が 0）"},
         {{NetworkShorted, Rs}, "計算できません（サーミスタの抵抗値と Rs の和が 0）"},

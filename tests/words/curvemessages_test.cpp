@@ -134,9 +134,8 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
     EXPECT_EQ(lines[0], std::string("グラフに描けない曲線があります。"));
     // Up to 18 ℃ the exponential overflows, and all three curves miss it alike.
     EXPECT_EQ(lines[1], std::string("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：R25 または B "
-                                    "が大きすぎて、抵抗値の指数関数が倍精度で扱える範囲を超え"
-                                    "ます。R25 と B を見直してください（例：R25 = 47、B = 3610"
-                                    "）。"));
+                                    "が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 "
+                                    "と B を見直してください（例：R25 = 47、B = 3610）。"));
     EXPECT_EQ(lines[2], std::string("・抵抗値（32〜100 ℃）：B が大きすぎて、抵抗値が倍精度で"
                                     "扱える範囲を下回り、0 になります。B を見直してください（例"
                                     "：3610）。"));
@@ -163,6 +162,9 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         {{FailureCause::NetworkShorted, Rs | Rp},
          "(R + Rs) + Rp が 0 になり、合成抵抗 Reff を計算できません。Rs と Rp を見直してください"
          "（例：Rs = 1、Rp = 1000000）。"},
+        {{FailureCause::ResistanceOverflow, 1u << field::B},
+         "B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。B "
+         "を見直してください（例：3610）。"},
         {{FailureCause::FrequencyConstant, 0},
          "発振周波数が 0.1 ℃ の温度変化で変わらず、温度分解能が無限大になります。B、Rs と Rp を"
          "見直してください。"},
