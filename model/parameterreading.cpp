@@ -1,5 +1,7 @@
 #include "parameterreading.h"
 
+#include "circuitformulas.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -351,24 +353,14 @@ FieldTexts defaultFieldTexts()
 
 ParameterReading readParameters(const FieldTexts& texts)
 {
-    std::array<double, parameterFieldCount> typed{};
+    FieldValues typed{};
     for (std::size_t i = 0; i < parameterFieldCount; ++i) {
         const std::optional<double> n = readNumber(texts[i]);
         if (!n)
-            return {std::nullopt, diagnose(i, texts[i])};
+            return {std::nullopt, std::nullopt, diagnose(i, texts[i])};
         typed[i] = *n;
     }
-    // n × 1000 for kΩ, n × 0.000001 for μF, n × 1 for a unit without a prefix.
-    const auto si = [&](std::size_t i) {
-        return typed[i] * powerOfTen(parameterFields[i].unitPowerOfTen);
-    };
-    CircuitParameters p;
-    p.R25 = si(field::R25);
-    p.B = si(field::B);
-    p.C = si(field::C);
-    p.Rs = si(field::Rs);
-    p.Rp = si(field::Rp);
-    p.frequencyStep = halfSampleRate / typed[field::N];
-    p.K = si(field::K);
-    return {p, std::nullopt};
+    return {formulas::parametersFrom<CircuitParameters>(typed), typed, std::nullopt};
 }
+
+FieldValues defaultFieldValues() { return *readParameters(defaultFieldTexts()).values; }

@@ -48,9 +48,11 @@ struct FieldError {
     TypedUnit typedUnit = TypedUnit::NotAUnit;
 };
 
-// Either the parameters or the field that stopped the reading, never both.
+// Either the parameters, with the numbers they were made from, or the field that
+// stopped the reading, never both.
 struct ParameterReading {
     std::optional<CircuitParameters> parameters;
+    std::optional<FieldValues> values;
     std::optional<FieldError> error;
 };
 
@@ -69,3 +71,6 @@ std::optional<double> readNumber(std::string_view text);
 // Field texts in the window's units (kΩ, K, μF, kΩ, kΩ, N, K) to SI parameters, each
 // scaled by its field's power of ten; N gives the frequency step halfSampleRate / N.
 ParameterReading readParameters(const FieldTexts& texts);
+
+// The numbers the default texts read as.
+FieldValues defaultFieldValues();
