@@ -27,3 +27,5 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, H
     return formulas::temperatureResolution(p, frequency,
                                            formulas::frequencyAboveByOneStep(p, temperature));
 }
+
+bool resistorNegative(const CircuitParameters& p) { return p.Rs < 0 || p.Rp < 0; }

@@ -17,3 +17,7 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature);
 // The same, bit for bit, for a caller that already holds the frequency at that
 // temperature: one thermistor evaluation instead of two.
 Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, Hertz frequency);
+
+// A negative Rs or Rp is no circuit of real parts: the frequency and the resolution
+// computed with it mean nothing. A zero of either sign is not negative.
+bool resistorNegative(const CircuitParameters& p);

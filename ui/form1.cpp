@@ -173,9 +173,9 @@ void Form1::Command1_Click()
     // On the screen now, not after the report below and a turn of the event loop.
     m_picture1->repaint();
     m_shownCurves = curves;
-    const auto reports = reportCurves(*reading.parameters, curves);
+    const auto reports = reportCurves(*reading.values, curves);
     describeChart(chartSummary(curves, reports));
-    if (const QString message = curveFindingsMessage(reports); !message.isEmpty())
+    if (const QString message = curveFindingsMessage(*reading.values, reports); !message.isEmpty())
         m_showMessage(message);
 }
 

@@ -20,8 +20,7 @@ int main(int argc, char* argv[])
     QJsonArray fieldNames;
     for (std::size_t i = 0; i < parameterFieldCount; ++i)
         fieldNames.append(fieldAccessibleName(i));
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
+    const auto curves = computeCurves(defaultParameters());
     FieldTexts texts = defaultFieldTexts();
     texts[field::N] = "abc";
     const QJsonObject all{
@@ -29,7 +28,7 @@ int main(int argc, char* argv[])
         {"nFieldName", fieldAccessibleName(field::N)},
         {"chartName", chartAccessibleName()},
         {"noCurves", noCurvesSummary()},
-        {"defaultSummary", chartSummary(curves, reportCurves(p, curves))},
+        {"defaultSummary", chartSummary(curves, reportCurves(defaultFieldValues(), curves))},
         {"nNotANumberAlert", keptTogether(unreadableFieldMessage(*readParameters(texts).error))},
     };
     const QByteArray json = QJsonDocument(all).toJson();

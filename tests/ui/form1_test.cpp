@@ -300,9 +300,8 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     EXPECT_EQ(form.Picture1()->accessibleName(), chartAccessibleName());
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none);
     calculate();
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
-    const QString summary = chartSummary(curves, reportCurves(p, curves));
+    const auto curves = computeCurves(defaultParameters());
+    const QString summary = chartSummary(curves, reportCurves(defaultFieldValues(), curves));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
     EXPECT_EQ(form.Picture1()->toolTip(), QString(summary).replace(u'／', u'\n'));
     form.Text1(2)->setText("x");
@@ -406,9 +405,11 @@ TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
     const std::vector<QString> before = texts();
     calculate();
     ASSERT_EQ(messages.size(), 1u);
-    CircuitParameters negativeB = defaultParameters();
-    negativeB.B = -3610;
-    EXPECT_EQ(messages[0], curveFindingsMessage(reportCurves(negativeB, computeCurves(negativeB))));
+    FieldValues negativeB = defaultFieldValues();
+    negativeB[field::B] = -3610;
+    EXPECT_EQ(messages[0],
+              curveFindingsMessage(
+                  negativeB, reportCurves(negativeB, computeCurves(parametersOf(negativeB)))));
     const QImage p = picture();
     EXPECT_GT(count(p, lightGreen), 0);
     EXPECT_GT(count(p, lightRed), 0);
