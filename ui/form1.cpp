@@ -136,7 +136,7 @@ void Form1::describeControls()
         m_text1[i]->setToolTip(fieldToolTip(i));
     }
     m_picture1->setAccessibleName(chartAccessibleName());
-    m_picture1->setToolTipAt([this](QPoint inside) { return readingAt(inside); });
+    m_picture1->setToolTipAt([this](QPoint inside) { return chartToolTipAt(inside); });
 }
 
 // The tooltips are the tool's own windows too.
@@ -181,20 +181,21 @@ void Form1::Command1_Click()
 
 void Form1::describeChart(const QString& summary)
 {
+    m_summary = summary;
     m_picture1->setToolTip(chartToolTip(summary));
     m_picture1->setAccessibleDescription(summary);
 }
 
 // The curves at the whole degree under the pointer, above the summary; nothing before
 // the first Calculate or after a failed one.
-QString Form1::readingAt(QPoint insidePicturePx) const
+QString Form1::chartToolTipAt(QPoint insidePicturePx) const
 {
     if (!m_shownCurves)
         return {};
     // The pixel's centre, in the plot area's twips.
     const PreciseTwips x = (insidePicturePx.x() + 0.5) * twipsPerPixel;
-    const CurveReading reading = ::readingAt(*m_shownCurves, nearestCelsius(x));
-    return chartToolTip(m_picture1->accessibleDescription(), readingText(reading));
+    const CurveReading reading = readingAt(*m_shownCurves, nearestCelsius(x));
+    return chartToolTip(m_summary, readingText(reading));
 }
 
 FieldTexts Form1::fieldTexts() const

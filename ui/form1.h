@@ -50,7 +50,7 @@ private:
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
     void describeChart(const QString& summary);
-    QString readingAt(QPoint insidePicturePx) const;
+    QString chartToolTipAt(QPoint insidePicturePx) const;
     void followDevicePixelRatio();
 
     std::array<QLineEdit*, controlCount(ControlKind::TextBox)> m_text1{};
@@ -62,5 +62,8 @@ private:
     QtDrawingSurface m_form;          // the window's own drawing: the axis labels
     // The curves on the screen since the last Calculate, to draw them again.
     std::optional<std::array<Curve, 3>> m_shownCurves;
+    // What the chart shows, in words: its accessible description and the base of its
+    // tooltip.
+    QString m_summary;
     MessageSink m_showMessage;
 };

@@ -346,6 +346,10 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
     EXPECT_EQ(QToolTip::text(), chartToolTip(summary)) << "no reading on the border";
     EXPECT_EQ(picture(), drawn) << "the reading draws nothing";
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary) << "and stays out of the summary";
+    // The tooltip keeps the summary itself: a description changed by another hand
+    // does not reach it.
+    form.Picture1()->setAccessibleDescription(QStringLiteral("x"));
+    EXPECT_EQ(toolTipOver(239), chartToolTip(summary, QString::fromUtf8(readings[3].reading)));
 
     form.Text1(2)->setText("x");
     calculate();
