@@ -22,7 +22,8 @@ unsigned leadingThreeByteCodePoint(std::string_view s)
 }
 
 // Full-width ASCII forms U+FF01..U+FF5E lie 0xFEE0 above their twins; an input
-// method also types the ideographic space U+3000 for a blank. Any other byte is
+// method also types the ideographic space U+3000 for a blank, and the minus sign
+// U+2212 for a hyphen-minus. Any other byte is
 // kept as it is and fails the grammar later.
 std::string foldFullWidth(std::string_view text)
 {
@@ -32,6 +33,10 @@ std::string foldFullWidth(std::string_view text)
         const unsigned codePoint = leadingThreeByteCodePoint(text.substr(i));
         if (codePoint == 0x3000) {
             folded += ' ';
+            i += 3;
+        } else if (codePoint == 0x2212) {
+            // The minus sign an input method types for "-".
+            folded += '-';
             i += 3;
         } else if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
             folded += static_cast<char>(codePoint - 0xFEE0);
@@ -44,7 +49,8 @@ std::string foldFullWidth(std::string_view text)
     return folded;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// A line break counts as a blank: a cell pasted from a spreadsheet ends in one.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view trimmed(std::string_view s)

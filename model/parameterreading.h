@@ -62,8 +62,8 @@ using FieldTexts = std::array<std::string, parameterFieldCount>;
 FieldTexts defaultFieldTexts();
 
 // A decimal number as a user types it, in UTF-8: optional sign, digits with an
-// optional "." fraction, optional exponent, blanks around it ignored; full-width
-// forms read like their ASCII twins. Independent of the process locale. Anything
+// optional "." fraction, optional exponent, blanks and line breaks around it ignored;
+// full-width forms and the minus sign U+2212 read like their ASCII twins. Independent of the process locale. Anything
 // else is not a number, and so is a magnitude a double cannot hold: one beyond the
 // largest double, or one other than 0 that rounds to 0. A subnormal is a number.
 std::optional<double> readNumber(std::string_view text);

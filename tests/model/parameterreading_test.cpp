@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"47", 47.0}, Reading{"0.01", 0.01}, Reading{"1.3", 1.3}, Reading{"-3610", -3610.0},
         Reading{"+5", 5.0}, Reading{"1e6", 1e6}, Reading{"1.5E-3", 1.5e-3}, Reading{"2.", 2.0},
         Reading{".5", 0.5}, Reading{"  47\t", 47.0},
+        // a cell pasted from a spreadsheet ends in a line break
+        Reading{"47\n", 47.0}, Reading{"47\r\n", 47.0}, Reading{"\t0.01\r", 0.01},
+        // U+2212 MINUS SIGN, as Japanese input methods type it, alone or before
+        // full-width digits, and in an exponent
+        Reading{"\u221247", -47.0}, Reading{"\u2212４７", -47.0}, Reading{"1e\u22123", 1e-3},
         Reading{"\u3000"
                 "47\u3000",
                 47.0},
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{".", std::nullopt}, Reading{"-", std::nullopt}, Reading{"1e", std::nullopt},
         Reading{"1e+", std::nullopt}, Reading{"1 2", std::nullopt}, Reading{"--1", std::nullopt},
         Reading{"1.2.3", std::nullopt}, Reading{"e5", std::nullopt},
-        Reading{"４７ｋ", std::nullopt}, Reading{"47\n", std::nullopt},
+        Reading{"４７ｋ", std::nullopt}, Reading{"4\n7", std::nullopt},
+        Reading{"\u2212\u221247", std::nullopt}, Reading{"47\u2212", std::nullopt},
         Reading{"\xEF\xBC", std::nullopt}, Reading{"\xE3\x80", std::nullopt},
         Reading{"4\xC3\xA9"
                 "7",
