@@ -312,6 +312,49 @@ void diagnoseUnit(std::string_view number, std::string_view unit, const Paramete
     error.example = shortestText(converted);
 }
 
+// "4k7" = 4.7 kΩ, "4R7" = 4.7 Ω, "4n7" = 4.7 nF: digits, a prefix letter (or R for
+// ohms) where the point belongs, digits. Only a resistance or the capacitance is
+// written so; B's "K" is its unit, not a kilo.
+bool diagnoseSchematic(std::string_view t, const ParameterField& field, FieldError& error)
+{
+    if (field.baseUnit != "Ω" && field.baseUnit != "F")
+        return false;
+    std::size_t i = t.front() == '+' || t.front() == '-' ? 1 : 0;
+    const std::size_t integerStart = i;
+    while (i < t.size() && isDigit(t[i]))
+        ++i;
+    if (i == integerStart || i == t.size())
+        return false;
+    const std::string_view integer = t.substr(integerStart, i - integerStart);
+    std::string_view rest = t.substr(i);
+    std::string letter;
+    if (field.baseUnit == "Ω" && (rest.front() == 'R' || rest.front() == 'r')) {
+        rest.remove_prefix(1);
+        letter = "R";
+    } else {
+        const std::string_view before = rest;
+        if (!prefixPowerOfTen(rest))
+            return false;
+        letter = std::string(before.substr(0, before.size() - rest.size()));
+    }
+    if (rest.empty() || !std::all_of(rest.begin(), rest.end(), isDigit))
+        return false;
+    const std::string number =
+        std::string(t.substr(0, integerStart)) + std::string(integer) + "." + std::string(rest);
+    FieldError read = error;
+    diagnoseUnit(number, letter == "R" ? std::string(field.baseUnit) : letter, field, read);
+    if (read.typedUnit == TypedUnit::NotAUnit)
+        return false;
+    read.unit = letter;
+    if (read.problem == TextProblem::UnitAfterNumber) {
+        read.problem = TextProblem::SchematicNotation;
+        read.alternative =
+            number + " " + (letter == "R" ? std::string() : letter) + std::string(field.baseUnit);
+    }
+    error = read;
+    return true;
+}
+
 FieldError diagnose(std::size_t index, const std::string& text)
 {
     const ParameterField& field = parameterFields[index];
@@ -328,6 +371,8 @@ FieldError diagnose(std::size_t index, const std::string& text)
         return error;
     }
     if (diagnoseCommas(t, error))
+        return error;
+    if (diagnoseSchematic(t, field, error))
         return error;
     const std::size_t numberLength = numberPrefixLength(t);
     const std::string_view unit = trimmed(t.substr(numberLength));

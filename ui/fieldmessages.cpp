@@ -59,6 +59,9 @@ QString unreadableFieldMessage(const FieldError& error)
                               "ください（例：%3）。")
             .arg(named, without, example);
     }
+    case TextProblem::SchematicNotation:
+        return QStringLiteral("%1は %2 の表記です。%3 には %4 と入力してください。")
+            .arg(field, fromUtf8(error.alternative), fieldName(i), example);
     case TextProblem::TooLarge:
         return QStringLiteral("%1は大きすぎて扱えません。桁を見直してください（例：%2）。")
             .arg(field, example);
