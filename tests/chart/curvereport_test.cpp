@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -181,6 +182,41 @@ TEST(CurveReport, AFiniteValueWithoutACoordinateIsMissing)
     EXPECT_EQ(reports[2].missing[0].failure, (Failure{CalculationOverflow, {}, {}}));
     EXPECT_EQ(reports[2].missing[0].ranges.front().first, 0);
     EXPECT_EQ(reports[2].above.back().last, 100);
+}
+
+} // namespace
+
+namespace {
+
+// Over many parameter sets, typed as a user might slip (a field thousands of times
+// off, zero, negative, at the edges of double range), every cause names only fields
+// that are off their default, and calls small only fields it names: a field holding
+// its default is never blamed, and no example repeats what a field holds.
+TEST(CurveReport, EveryCauseNamesOnlyFieldsOffTheirDefault)
+{
+    const FieldValues defaults = defaultFieldValues();
+    const double factors[] = {0.0,  -0.0,   -1.0, 1e-320, 1e-300, 1e-6,
+                              1e-3, 1000.0, 1e6,  1e300,  -1e3,   1.0};
+    std::mt19937_64 random(21);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(factors) - 1);
+    std::uniform_int_distribution<int> changed(1, 3);
+    std::uniform_int_distribution<std::size_t> anyField(0, parameterFieldCount - 1);
+    for (int round = 0; round < 300; ++round) {
+        FieldValues v = defaults;
+        for (int k = changed(random); k > 0; --k) {
+            const std::size_t f = anyField(random);
+            v[f] = defaults[f] * factors[pick(random)];
+        }
+        for (const CurveReport& r : reportCurves(v, computeCurves(parametersOf(v))))
+            for (const MissingPart& m : r.missing) {
+                for (const std::size_t f : m.failure.fields)
+                    EXPECT_NE(v[f], defaults[f])
+                        << parameterFields[f].name << " in round " << round;
+                EXPECT_EQ(m.failure.smallFields & m.failure.fields, m.failure.smallFields);
+            }
+        if (HasFailure())
+            break;
+    }
 }
 
 } // namespace
