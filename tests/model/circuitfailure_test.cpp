@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         // overflows. Only the resolution's second sample is out of range.
         Case{"SecondSampleOverflows", [](FieldValues& v) { v[B] = -1005700; }, 100, fine, fine,
              failure(CalculationOverflow, {B})},
+        // R25 = −1.002e9 Ω: at 25 °C R + Rs = −1.001999e9 Ω lies below −Rp, so both
+        // factors of Reff are negative and f is positive; 0.1 K higher R is 0.99595 times
+        // as large, R + Rs + Rp turns positive and f negative. Only the second sample
+        // fails, and it is told as the negative R25, not as a falling frequency.
+        Case{"SecondSampleNegative", [](FieldValues& v) { v[R25] = -1.002e6; }, 25,
+             failure(R25Negative, {R25}), fine, failure(NegativeParameter, {R25})},
         // one degree lower both samples fit, and the frequency falls
         Case{"SecondSampleFitsADegreeLower", [](FieldValues& v) { v[B] = -1005700; }, 99, fine,
              fine, failure(BNegative, {B})},
