@@ -33,7 +33,7 @@ QRect pixelRect(const ControlLayout& c)
 
 QLabel* createCaption(const ControlLayout& c, QWidget* parent)
 {
-    auto* label = new QLabel(controlCaption(c), parent);
+    auto* label = new QLabel(fromUtf8(controlCaption(c)), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -109,7 +109,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::AxisCaption:
         return m_label2.at(index) = createCaption(c, this);
     case ControlKind::Button:
-        m_command1 = new QPushButton(controlCaption(c), this);
+        m_command1 = new QPushButton(fromUtf8(controlCaption(c)), this);
         m_command1->setAutoDefault(false);
         connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
         return m_command1;
@@ -132,10 +132,10 @@ void Form1::linkCaptionsToFields()
 void Form1::describeControls()
 {
     for (std::size_t i = 0; i < m_text1.size(); ++i) {
-        m_text1[i]->setAccessibleName(fieldAccessibleName(i));
-        m_text1[i]->setToolTip(fieldToolTip(i));
+        m_text1[i]->setAccessibleName(fromUtf8(fieldAccessibleName(i)));
+        m_text1[i]->setToolTip(fromUtf8(fieldToolTip(i)));
     }
-    m_picture1->setAccessibleName(chartAccessibleName());
+    m_picture1->setAccessibleName(fromUtf8(chartAccessibleName()));
     m_picture1->setToolTipAt([this](QPoint inside) { return chartToolTipAt(inside); });
 }
 
@@ -175,15 +175,16 @@ void Form1::Command1_Click()
     m_shownCurves = curves;
     const auto reports = reportCurves(*reading.values, curves);
     describeChart(chartSummary(curves, reports));
-    if (const QString message = curveFindingsMessage(*reading.values, reports); !message.isEmpty())
-        m_showMessage(message);
+    if (const std::string message = curveFindingsMessage(*reading.values, reports);
+        !message.empty())
+        m_showMessage(fromUtf8(message));
 }
 
-void Form1::describeChart(const QString& summary)
+void Form1::describeChart(const std::string& summary)
 {
     m_summary = summary;
-    m_picture1->setToolTip(chartToolTip(summary));
-    m_picture1->setAccessibleDescription(summary);
+    m_picture1->setToolTip(fromUtf8(chartToolTip(summary)));
+    m_picture1->setAccessibleDescription(fromUtf8(summary));
 }
 
 // The curves at the whole degree under the pointer, above the summary; nothing before
@@ -195,7 +196,7 @@ QString Form1::chartToolTipAt(QPoint insidePicturePx) const
     // The pixel's centre, in the plot area's twips.
     const PreciseTwips x = (insidePicturePx.x() + 0.5) * twipsPerPixel;
     const CurveReading reading = readingAt(*m_shownCurves, nearestCelsius(x));
-    return chartToolTip(m_summary, readingText(reading));
+    return fromUtf8(chartToolTip(m_summary, readingText(reading)));
 }
 
 FieldTexts Form1::fieldTexts() const
@@ -208,7 +209,7 @@ FieldTexts Form1::fieldTexts() const
 
 void Form1::reportUnreadableField(const FieldError& error)
 {
-    m_showMessage(unreadableFieldMessage(error));
+    m_showMessage(fromUtf8(unreadableFieldMessage(error)));
     QLineEdit* field = m_text1.at(error.index);
     field->setFocus();
     field->selectAll();

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 class PictureBox;
 class QLabel;
@@ -49,7 +50,7 @@ private:
     void Command1_Click();
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
-    void describeChart(const QString& summary);
+    void describeChart(const std::string& summary);
     QString chartToolTipAt(QPoint insidePicturePx) const;
     void followDevicePixelRatio();
 
@@ -64,6 +65,6 @@ private:
     std::optional<std::array<Curve, 3>> m_shownCurves;
     // What the chart shows, in words: its accessible description and the base of its
     // tooltip.
-    QString m_summary;
+    std::string m_summary;
     MessageSink m_showMessage;
 };

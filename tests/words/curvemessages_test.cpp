@@ -3,9 +3,7 @@
 #include "../model/defaults.h"
 #include "parameterfields.h"
 
-#include <QStringList>
-
-#include "qtprinters.h"
+#include "splittext.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +22,7 @@ TEST_P(CurveFindings, SayWhatIsMissingWhyAndWhatToChange)
     FieldValues v = defaultFieldValues();
     GetParam().change(v);
     const auto curves = computeCurves(parametersOf(v));
-    EXPECT_EQ(curveFindingsMessage(v, reportCurves(v, curves)),
-              QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(curveFindingsMessage(v, reportCurves(v, curves)), std::string(GetParam().message));
 }
 
 // The numbers typed in the window's units: R25, Rs and Rp in kΩ, C in μF; N = 1 is a
@@ -194,25 +191,23 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
 {
     FieldValues v = defaultFieldValues();
     v[field::B] = 1e7;
-    const QStringList lines =
-        curveFindingsMessage(v, reportCurves(v, computeCurves(parametersOf(v)))).split(u'\n');
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("グラフに描けない曲線があります。"));
+    const auto lines =
+        splitText(curveFindingsMessage(v, reportCurves(v, computeCurves(parametersOf(v)))), "\n");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string("グラフに描けない曲線があります。"));
     // Up to 18 ℃ the exponential overflows, and all three curves miss it alike; the
     // exponent holds B alone.
-    EXPECT_EQ(lines[1], QStringLiteral("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：B が大きすぎて"
-                                       "、抵抗値の指数関数が桁あふれします。B を見直してください"
-                                       "（例：3610）。"));
+    EXPECT_EQ(lines[1], std::string("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：B が大きすぎて"
+                                    "、抵抗値の指数関数が桁あふれします。B を見直してください"
+                                    "（例：3610）。"));
     // From 32 ℃ exp falls to 0 at both samples of the resolution too: its frequency
     // does not move for that same reason.
-    EXPECT_EQ(lines[2],
-              QStringLiteral("・抵抗値と温度分解能（32〜100 ℃）：B が大きすぎて、抵抗値が 0 "
-                             "に丸められます。B を見直してください（例：3610）。"));
+    EXPECT_EQ(lines[2], std::string("・抵抗値と温度分解能（32〜100 ℃）：B が大きすぎて、抵抗値が 0 "
+                                    "に丸められます。B を見直してください（例：3610）。"));
     // At 19 ℃ the resistance is finite, but (R + Rs) × Rp is not; of its fields only
     // B is off its default.
-    EXPECT_EQ(lines[3],
-              QStringLiteral("・発振周波数（19 ℃）：B の値が大きすぎて、計算の途中で倍精度"
-                             "の範囲を超えます。B の桁を見直してください（例：3610）。"));
+    EXPECT_EQ(lines[3], std::string("・発振周波数（19 ℃）：B の値が大きすぎて、計算の途中で倍精度"
+                                    "の範囲を超えます。B の桁を見直してください（例：3610）。"));
 }
 
 // Each cause as the diagnosis gives it, on a frequency curve missing everywhere: the
@@ -260,8 +255,8 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         reports[1].missing = {{c.failure, {{0, 100}}}};
         EXPECT_EQ(
             curveFindingsMessage(defaultFieldValues(), reports),
-            QStringLiteral("グラフに描けない曲線があります。\n・発振周波数（0〜100 ℃ の全域）：") +
-                QString::fromUtf8(c.cause))
+            std::string("グラフに描けない曲線があります。\n・発振周波数（0〜100 ℃ の全域）：") +
+                std::string(c.cause))
             << c.cause;
     }
 }
@@ -293,7 +288,7 @@ TEST(FailureInBrief, SaysTheCauseInAFewWords)
         {{FailureCause::ResistanceOverflow, {B}, {}}, "B が大きすぎる"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(failureInBrief(c.failure), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(failureInBrief(c.failure), std::string(c.text)) << c.text;
 }
 
 } // namespace
