@@ -8,10 +8,12 @@
 
 namespace {
 
-bool anyWhollyOutside(const std::array<CurveReport, 3>& reports)
+// A resolution finer than its axis is no fault; any other curve wholly outside is.
+bool anyOffItsAxis(const std::array<CurveReport, 3>& reports)
 {
-    return std::any_of(reports.begin(), reports.end(),
-                       [](const CurveReport& r) { return r.whollyOutside(); });
+    return std::any_of(reports.begin(), reports.end(), [](const CurveReport& r) {
+        return r.whollyOutside() && !(r.quantity == CurveQuantity::Resolution && r.above.empty());
+    });
 }
 
 bool anyWhollyOutside(const FieldValues& typed)
@@ -26,7 +28,7 @@ bool anyWhollyOutside(const FieldValues& typed)
 std::optional<std::size_t> fieldOffTheAxes(const FieldValues& typed,
                                            const std::array<CurveReport, 3>& reports)
 {
-    if (!anyWhollyOutside(reports))
+    if (!anyOffItsAxis(reports))
         return std::nullopt;
     const FieldValues defaults = defaultFieldValues();
     std::optional<std::size_t> found;

@@ -144,6 +144,14 @@ TEST(CurveFindings, OneFieldOffItsUnitIsNamedAloneForEveryCurveItMoves)
     }
 }
 
+TEST(CurveFindings, AResolutionFinerThanItsAxisNamesNoField)
+{
+    // N = 10^12: 0.417 × 2048 / 10^12 ℃ at 0 ℃, wholly below the axis, and no fault.
+    const std::vector<CurveFinding> expected{
+        {FindingKind::WhollyBelow, {Resolution}, std::nullopt, Ranges{{0, 100}}, {}, false}};
+    EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::N] = 1e12; }), expected);
+}
+
 TEST(CurveFindings, TwoFieldsOffNameNoneAndLeaveEachCurveItsRemedy)
 {
     // R25 = 47000 and C = 1000: back at its default, either leaves a curve outside.

@@ -52,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurvesCase{"NMillionWhollyBelow", [](FieldValues& v) { v[field::N] = 1e6; },
                    "グラフに描けない曲線があります。\n"
                    "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ 未満となり、目盛の範囲（0.001〜1 "
-                   "℃）の外です。\n"
-                   "・温度分解能が目盛の範囲の外にあるのは、N が大きすぎるためです。N を小さく"
-                   "してください（例：2048）。"},
+                   "℃）の外です。温度分解能は N に反比例するので、N を小さくしてください。"},
         // 537 Hz × 1000 = 537 kHz at 0 ℃, the lowest frequency; the frequency changes
         // 1000 times faster, so 0.417 / 1000 ℃ is the coarsest resolution
         CurvesCase{"CThousandTimesSmaller", [](FieldValues& v) { v[field::C] = 0.00001; },
