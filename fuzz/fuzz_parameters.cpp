@@ -1,6 +1,7 @@
 // Arbitrary bytes, split at NUL into up to seven field texts, through the reading and,
-// where it succeeds, the curves.
+// where it succeeds, the curves and the diagnosis of their missing points.
 #include "curve.h"
+#include "curvereport.h"
 #include "parameterreading.h"
 
 #include <algorithm>
@@ -26,11 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reading.error && reading.error->text != texts[reading.error->index])
         std::abort();
     if (reading.parameters) {
-        for (const Curve& curve : computeCurves(*reading.parameters))
+        const auto curves = computeCurves(*reading.parameters);
+        for (const Curve& curve : curves)
             for (const ChartPoint& point : curve.points)
                 // a finite positive double is at most ~330 decades from any base
                 if (point.placement == Placement::Placed && !(std::abs(point.y) < 1e6f))
                     std::abort();
+        // A cause names only fields off their default, and calls small only those.
+        static const FieldValues defaults = defaultFieldValues();
+        for (const CurveReport& r : reportCurves(*reading.values, curves))
+            for (const MissingPart& m : r.missing) {
+                for (const std::size_t f : m.failure.fields)
+                    if ((*reading.values)[f] == defaults[f])
+                        std::abort();
+                if ((m.failure.smallFields & m.failure.fields) != m.failure.smallFields)
+                    std::abort();
+            }
     }
     return 0;
 }
