@@ -1,6 +1,5 @@
 #pragma once
 
-#include "circuitfailure.h"
 #include "circuitparameters.h"
 #include "curvereport.h"
 
@@ -13,6 +12,3 @@
 // fields and what to change; empty when every curve shows in full.
 std::string curveFindingsMessage(const FieldValues& typed,
                                  const std::array<CurveReport, 3>& reports);
-
-// A failure in a few words, for the chart's summary: "C が負", "N が 0".
-std::string failureInBrief(const Failure& failure);
