@@ -408,6 +408,21 @@ TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins)
     EXPECT_EQ(picture(), ascii);
 }
 
+// Rs = −1 kΩ gives a positive frequency at every degree, and a resolution; neither is
+// drawn from a resistor that does not exist, and the message says why.
+TEST_F(Window, ANegativeRsDrawsTheThermistorAlone)
+{
+    form.Text1(3)->setText("-1");
+    calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].indexOf(QStringLiteral("Rs が負です。")), -1)
+        << messages[0].toStdString();
+    const QImage p = picture();
+    EXPECT_GT(count(p, lightGreen), 0);
+    EXPECT_EQ(count(p, lightRed), 0);
+    EXPECT_EQ(count(p, lightMagenta), 0);
+}
+
 TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
 {
     form.Text1(1)->setText("-3610");

@@ -206,6 +206,17 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
     // B is off its default.
     EXPECT_EQ(lines[3], std::string("・発振周波数（19 ℃）：B の値が大きすぎて、計算の途中で倍精度"
                                     "の範囲を超えます。B の桁を見直してください（例：3610）。"));
+    // Between, R is 1e49 Ω or more, or 1e-44 Ω or less: beside Rp or Rs it is lost to
+    // rounding, and f2 − f1 is rounding alone. Where that leaves no resolution (23 ℃
+    // among the degrees, which degrees depending on how the last bits fall), B is named
+    // as what drives it, and nothing is said to fall.
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string cause = "：B の値が大きすぎて、0.1 ℃ の温度変化による発振周波数の変化が"
+                              "倍精度で表せる差より小さくなり、温度分解能を計算できません。B を"
+                              "見直してください（例：3610）。";
+    EXPECT_TRUE(lines[4].starts_with("・温度分解能（")) << lines[4];
+    EXPECT_TRUE(lines[4].ends_with(cause)) << lines[4];
+    EXPECT_NE(lines[4].find("23 ℃"), std::string::npos) << lines[4];
 }
 
 // Each cause as the diagnosis gives it, on a frequency curve missing everywhere: the
