@@ -73,11 +73,13 @@ void CanvasSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
                     bounds);
     if (!visible)
         return;
-    // Each end on the device pixel that contains it.
-    drawPixelLine(image, static_cast<int>(std::floor(visible->x1)),
-                  static_cast<int>(std::floor(visible->y1)),
-                  static_cast<int>(std::floor(visible->x2)),
-                  static_cast<int>(std::floor(visible->y2)), colour);
+    // Each end at the centre of the device pixel that holds it, as a logical position
+    // scaled back to the device, as the desktop hands it to its raster engine.
+    const auto centre = [&](double device) {
+        return (std::floor(device) + 0.5) / m_ratio * m_ratio;
+    };
+    drawPixelLine(image, centre(visible->x1), centre(visible->y1), centre(visible->x2),
+                  centre(visible->y2), colour);
 }
 
 void CanvasSurface::PSet(Twips x, Twips y, Rgb colour)

@@ -2,28 +2,60 @@
 
 #include "rgbaimage.h"
 
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
+#include <utility>
 
-void drawPixelLine(RgbaImage& image, int x1, int y1, int x2, int y2, Rgb colour)
+namespace {
+
+using Fixed = std::int64_t;
+
+constexpr int sixtyFourthsShift = 6; // 1/64 pixel
+constexpr int fineShift = 16;        // 1/65536 pixel
+constexpr Fixed halfPixel = 32;      // in 1/64 pixel
+
+Fixed sixtyFourths(double px) { return static_cast<Fixed>(px * 64.0); }
+
+// Steps along the major axis from a to b (in 1/64 pixel), the minor axis running from
+// minorA to minorB; set(major, minor) puts one pixel.
+template <typename Set> void walk(Fixed a, Fixed minorA, Fixed b, Fixed minorB, Set set)
 {
-    // Bresenham: the error term is twice the distance from the ideal line, in whole numbers.
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int stepX = x1 < x2 ? 1 : -1;
-    const int stepY = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (int x = x1, y = y1;;) {
-        image.setPixel(x, y, colour);
-        if (x == x2 && y == y2)
-            return;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(minorA, minorB);
     }
+    // The minor axis's change per pixel along the major one, truncated towards zero.
+    const Fixed step = ((minorB - minorA) << fineShift) / (b - a);
+    Fixed minor = minorA << (fineShift - sixtyFourthsShift);
+    // Square caps: half a pixel more at both ends.
+    a -= halfPixel;
+    b += halfPixel;
+    minor -= step >> 1;
+    const Fixed first = (a + halfPixel) >> sixtyFourthsShift;
+    const Fixed end = (b + halfPixel) >> sixtyFourthsShift;
+    if (first == end)
+        return;
+    // To the first pixel's centre, or its near edge where the minor axis falls.
+    const Fixed toFirst = (first << sixtyFourthsShift) + (step > 0 ? halfPixel : 0) - a;
+    minor += (toFirst * step) >> sixtyFourthsShift;
+    for (Fixed major = first; major < end; ++major, minor += step)
+        set(static_cast<int>(major), static_cast<int>(minor >> fineShift));
+}
+
+} // namespace
+
+void drawPixelLine(RgbaImage& image, double x1, double y1, double x2, double y2, Rgb colour)
+{
+    if (x1 == x2 && y1 == y2) {
+        image.setPixel(static_cast<int>(std::round(x1)), static_cast<int>(std::round(y1)), colour);
+        return;
+    }
+    const Fixed fx1 = sixtyFourths(x1), fy1 = sixtyFourths(y1);
+    const Fixed fx2 = sixtyFourths(x2), fy2 = sixtyFourths(y2);
+    const Fixed dx = fx2 > fx1 ? fx2 - fx1 : fx1 - fx2;
+    const Fixed dy = fy2 > fy1 ? fy2 - fy1 : fy1 - fy2;
+    if (dx < dy)
+        walk(fy1, fx1, fy2, fx2, [&](int y, int x) { image.setPixel(x, y, colour); });
+    else if (dx > 0)
+        walk(fx1, fy1, fx2, fy2, [&](int x, int y) { image.setPixel(x, y, colour); });
 }
