@@ -1,7 +1,5 @@
 #include "quantitytext.h"
 
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,8 +17,7 @@ TEST(SiValue, RoundsToThreeDigitsBeforeChoosingThePrefix)
                                {1, "Hz", "1.00 Hz"},    {-0.5, "Hz", "-500 mHz"},
                                {10, "Hz", "10.0 Hz"},   {1.5e12, "Ω", "1.50 TΩ"}};
     for (const auto& c : cases)
-        EXPECT_EQ(siValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
-            << c.value;
+        EXPECT_EQ(siValue(c.value, std::string(c.unit)), std::string(c.text)) << c.value;
 }
 
 TEST(PlainValue, KeepsThreeSignificantDigitsWithoutAPrefix)
@@ -31,8 +28,7 @@ TEST(PlainValue, KeepsThreeSignificantDigitsWithoutAPrefix)
                                {0.0005, "℃", "0.000500 ℃"},
                                {1e-7, "℃", "1e-07 ℃"}};
     for (const auto& c : cases)
-        EXPECT_EQ(plainValue(c.value, QString::fromUtf8(c.unit)), QString::fromUtf8(c.text))
-            << c.value;
+        EXPECT_EQ(plainValue(c.value, std::string(c.unit)), std::string(c.text)) << c.value;
 }
 
 TEST(CelsiusRanges, CallOnlyTheWholeSpanTheWholeRange)
@@ -48,23 +44,23 @@ TEST(CelsiusRanges, CallOnlyTheWholeSpanTheWholeRange)
         {{{5, 5}, {7, 9}}, "5 ℃、7〜9 ℃", "5 ℃、7〜9 ℃ で"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(celsiusRanges(c.ranges), QString::fromUtf8(c.text)) << c.text;
-        EXPECT_EQ(celsiusRanges(c.ranges, QStringLiteral("で")), QString::fromUtf8(c.withParticle))
+        EXPECT_EQ(celsiusRanges(c.ranges), std::string(c.text)) << c.text;
+        EXPECT_EQ(celsiusRanges(c.ranges, std::string("で")), std::string(c.withParticle))
             << c.text;
     }
 }
 
 TEST(QuantityText, EachCurveHasItsNameUnitAndAxisCaption)
 {
-    EXPECT_EQ(valueText(CurveQuantity::Resistance, 4120), QStringLiteral("4.12 kΩ"));
-    EXPECT_EQ(valueText(CurveQuantity::Frequency, 1600), QStringLiteral("1.60 kHz"));
-    EXPECT_EQ(valueText(CurveQuantity::Resolution, 0.0343), QStringLiteral("0.0343 ℃"));
-    EXPECT_EQ(axisCaption(CurveQuantity::Resistance), QStringLiteral("(kΩ)"));
-    EXPECT_EQ(axisCaption(CurveQuantity::Frequency), QStringLiteral("(Hz)"));
-    EXPECT_EQ(axisCaption(CurveQuantity::Resolution), QStringLiteral("(℃)"));
-    EXPECT_EQ(axisRange(CurveQuantity::Resistance), QStringLiteral("1〜1000 kΩ"));
-    EXPECT_EQ(axisRange(CurveQuantity::Frequency), QStringLiteral("100 Hz〜100 kHz"));
-    EXPECT_EQ(axisRange(CurveQuantity::Resolution), QStringLiteral("0.001〜1 ℃"));
+    EXPECT_EQ(valueText(CurveQuantity::Resistance, 4120), std::string("4.12 kΩ"));
+    EXPECT_EQ(valueText(CurveQuantity::Frequency, 1600), std::string("1.60 kHz"));
+    EXPECT_EQ(valueText(CurveQuantity::Resolution, 0.0343), std::string("0.0343 ℃"));
+    EXPECT_EQ(axisCaption(CurveQuantity::Resistance), std::string("(kΩ)"));
+    EXPECT_EQ(axisCaption(CurveQuantity::Frequency), std::string("(Hz)"));
+    EXPECT_EQ(axisCaption(CurveQuantity::Resolution), std::string("(℃)"));
+    EXPECT_EQ(axisRange(CurveQuantity::Resistance), std::string("1〜1000 kΩ"));
+    EXPECT_EQ(axisRange(CurveQuantity::Frequency), std::string("100 Hz〜100 kHz"));
+    EXPECT_EQ(axisRange(CurveQuantity::Resolution), std::string("0.001〜1 ℃"));
 }
 
 } // namespace

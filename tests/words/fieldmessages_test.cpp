@@ -1,7 +1,5 @@
 #include "fieldmessages.h"
 
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +19,7 @@ TEST_P(UnreadableField, NamesTheFieldTheCauseAndTheRemedy)
     texts[GetParam().field] = GetParam().text;
     const ParameterReading reading = readParameters(texts);
     ASSERT_TRUE(reading.error);
-    EXPECT_EQ(unreadableFieldMessage(*reading.error), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(unreadableFieldMessage(*reading.error), std::string(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "してください（例：2048）。"},
         FieldCase{"LongTextShortened", 5, "0123456789abcdefghij0123456789abcdefghij",
                   "N の「0123456789abcdefghij0123456789…」は数値として読み取れません。数値を入力"
-                  "してください（例：2048）。"}),
+                  "してください（例：2048）。"},
+        // Thirty characters of three UTF-8 bytes each, not thirty bytes.
+        FieldCase{"LongKanaShortenedByCharacters", 5,
+                  "あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこさ",
+                  "N の「あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこ…」は数値と"
+                  "して読み取れません。数値を入力してください（例：2048）。"},
+        FieldCase{"PatternMarksStayAsTyped", 6, "%2%1",
+                  "K の「%2%1」は数値として読み取れません。数値を入力してください（例：1.3）。"}),
     [](const testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
 
 } // namespace
