@@ -119,8 +119,9 @@ var pageToolkit = (function () {
       document.title = title;
       document.getElementById("message-title").textContent = title;
     },
-    createTextBox: function (field, rect, name, tip) {
+    createTextBox: function (control, field, rect, name, tip) {
       const input = document.createElement("input");
+      input.dataset.control = control;
       input.type = "text";
       input.id = "text1-" + field;
       input.className = "text-box";
@@ -133,8 +134,9 @@ var pageToolkit = (function () {
       box.appendChild(input);
       fields[field] = input;
     },
-    createCaption: function (rect, text, buddyField) {
+    createCaption: function (control, rect, text, buddyField) {
       const caption = document.createElement(buddyField >= 0 ? "label" : "span");
+      caption.dataset.control = control;
       caption.className = "caption";
       caption.textContent = text;
       if (buddyField >= 0) caption.htmlFor = "text1-" + buddyField;
@@ -142,8 +144,9 @@ var pageToolkit = (function () {
       place(caption, rect);
       box.appendChild(caption);
     },
-    createButton: function (rect, text) {
+    createButton: function (control, rect, text) {
       const button = document.createElement("button");
+      button.dataset.control = control;
       button.type = "button";
       button.id = "command1";
       button.textContent = text;
@@ -154,8 +157,9 @@ var pageToolkit = (function () {
       place(button, rect);
       box.appendChild(button);
     },
-    createPicture: function (rect, border, name) {
+    createPicture: function (control, rect, border, name) {
       picture = document.createElement("div");
+      picture.dataset.control = control;
       picture.id = "picture1";
       picture.tabIndex = 0;
       picture.setAttribute("role", "img");

@@ -21,6 +21,15 @@ PixelRect pixelRect(const ControlLayout& c)
     return {pixels(c.leftTwips), pixels(c.topTwips), pixels(c.widthTwips), pixels(c.heightTwips)};
 }
 
+// "Text1(0)", "Command1": the control's design name.
+std::string designName(const ControlLayout& c)
+{
+    std::string name(c.name);
+    if (c.index >= 0)
+        name += "(" + std::to_string(c.index) + ")";
+    return name;
+}
+
 constexpr int pictureBorderPx = pixels(pictureBorderTwips);
 constexpr int plotSizePx = pixels(form1Controls[7].widthTwips) - 2 * pictureBorderPx;
 
@@ -47,25 +56,26 @@ void PageForm::createControls()
 
 void PageForm::createControl(const ControlLayout& c)
 {
+    const std::string name = designName(c);
     switch (c.kind) {
     case ControlKind::TextBox: {
         const auto field = static_cast<std::size_t>(c.index);
-        createTextBox(c.index, pixelRect(c), fieldAccessibleName(field), fieldToolTip(field));
+        createTextBox(name, c.index, pixelRect(c), fieldAccessibleName(field), fieldToolTip(field));
         return;
     }
     case ControlKind::FieldCaption:
         // A name caption is its field's buddy; a unit caption is no one's.
-        createCaption(pixelRect(c), controlCaption(c),
+        createCaption(name, pixelRect(c), controlCaption(c),
                       c.captionText == CaptionText::FieldName ? static_cast<int>(c.field) : -1);
         return;
     case ControlKind::AxisCaption:
-        createCaption(pixelRect(c), controlCaption(c), -1);
+        createCaption(name, pixelRect(c), controlCaption(c), -1);
         return;
     case ControlKind::Button:
-        createButton(pixelRect(c), controlCaption(c));
+        createButton(name, pixelRect(c), controlCaption(c));
         return;
     case ControlKind::Picture:
-        createPicture(pixelRect(c), pictureBorderPx, chartAccessibleName());
+        createPicture(name, pixelRect(c), pictureBorderPx, chartAccessibleName());
         return;
     }
 }
@@ -112,10 +122,10 @@ void PageForm::describeChart(std::string summary)
 }
 
 // The curves at the whole degree under the pointer, above the summary; the summary
-// alone before the first Calculate or after a failed one.
+// alone over the border (a negative x), before the first Calculate or after a failed one.
 std::string PageForm::toolTipAt(int insidePictureXPx) const
 {
-    if (!m_shownCurves)
+    if (!m_shownCurves || insidePictureXPx < 0)
         return chartToolTip(m_summary);
     // The pixel's centre, in the plot area's twips.
     const PreciseTwips x = (insidePictureXPx + 0.5) * twipsPerPixel;

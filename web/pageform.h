@@ -18,7 +18,8 @@ public:
     // Fills the fields and draws the chart's background; runs before the page shows it.
     void Load();
     void Command1_Click();
-    // The chart's tooltip for the pointer at x CSS pixels right of the plot area's left edge.
+    // The chart's tooltip for the pointer x CSS pixels right of the plot area's left edge,
+    // or over the border for -1.
     std::string toolTipAt(int insidePictureXPx) const;
     // Draws both areas again at the browser's ratio, when it has changed: moved to
     // another screen, or zoomed.

@@ -16,22 +16,28 @@ namespace {
 EM_JS(void, jsSetDocumentTitle, (const char* title, int length), {
     pageToolkit.setDocumentTitle(UTF8ToString(title, length));
 });
-EM_JS(void, jsCreateTextBox, (int field, int left, int top, int width, int height,
-                              const char* name, int nameLength, const char* tip, int tipLength), {
-    pageToolkit.createTextBox(field, [left, top, width, height], UTF8ToString(name, nameLength),
+EM_JS(void, jsCreateTextBox, (const char* control, int controlLength, int field, int left,
+                              int top, int width, int height, const char* name, int nameLength,
+                              const char* tip, int tipLength), {
+    pageToolkit.createTextBox(UTF8ToString(control, controlLength), field,
+                              [left, top, width, height], UTF8ToString(name, nameLength),
                               UTF8ToString(tip, tipLength));
 });
-EM_JS(void, jsCreateCaption, (int left, int top, int width, int height, const char* text,
-                              int length, int buddyField), {
-    pageToolkit.createCaption([left, top, width, height], UTF8ToString(text, length), buddyField);
+EM_JS(void, jsCreateCaption, (const char* control, int controlLength, int left, int top,
+                              int width, int height, const char* text, int length,
+                              int buddyField), {
+    pageToolkit.createCaption(UTF8ToString(control, controlLength), [left, top, width, height],
+                              UTF8ToString(text, length), buddyField);
 });
-EM_JS(void, jsCreateButton, (int left, int top, int width, int height, const char* text,
-                             int length), {
-    pageToolkit.createButton([left, top, width, height], UTF8ToString(text, length));
+EM_JS(void, jsCreateButton, (const char* control, int controlLength, int left, int top,
+                             int width, int height, const char* text, int length), {
+    pageToolkit.createButton(UTF8ToString(control, controlLength), [left, top, width, height],
+                             UTF8ToString(text, length));
 });
-EM_JS(void, jsCreatePicture, (int left, int top, int width, int height, int border,
-                              const char* name, int length), {
-    pageToolkit.createPicture([left, top, width, height], border, UTF8ToString(name, length));
+EM_JS(void, jsCreatePicture, (const char* control, int controlLength, int left, int top,
+                              int width, int height, int border, const char* name, int length), {
+    pageToolkit.createPicture(UTF8ToString(control, controlLength), [left, top, width, height],
+                              border, UTF8ToString(name, length));
 });
 EM_JS(void, jsSetWindowFont, (int pixelSize), { pageToolkit.setWindowFont(pixelSize); });
 EM_JS(double, jsTextAdvance, (const char* text, int length, int pixelSize), {
@@ -74,28 +80,30 @@ int length(std::string_view text) { return static_cast<int>(text.size()); }
 
 void setDocumentTitle(std::string_view title) { jsSetDocumentTitle(title.data(), length(title)); }
 
-void createTextBox(int field, PixelRect rect, std::string_view accessibleName,
-                   std::string_view toolTip)
+void createTextBox(std::string_view name, int field, PixelRect rect,
+                   std::string_view accessibleName, std::string_view toolTip)
 {
-    jsCreateTextBox(field, rect.left, rect.top, rect.width, rect.height, accessibleName.data(),
-                    length(accessibleName), toolTip.data(), length(toolTip));
+    jsCreateTextBox(name.data(), length(name), field, rect.left, rect.top, rect.width, rect.height,
+                    accessibleName.data(), length(accessibleName), toolTip.data(), length(toolTip));
 }
 
-void createCaption(PixelRect rect, std::string_view text, int buddyField)
+void createCaption(std::string_view name, PixelRect rect, std::string_view text, int buddyField)
 {
-    jsCreateCaption(rect.left, rect.top, rect.width, rect.height, text.data(), length(text),
-                    buddyField);
+    jsCreateCaption(name.data(), length(name), rect.left, rect.top, rect.width, rect.height,
+                    text.data(), length(text), buddyField);
 }
 
-void createButton(PixelRect rect, std::string_view caption)
+void createButton(std::string_view name, PixelRect rect, std::string_view caption)
 {
-    jsCreateButton(rect.left, rect.top, rect.width, rect.height, caption.data(), length(caption));
+    jsCreateButton(name.data(), length(name), rect.left, rect.top, rect.width, rect.height,
+                   caption.data(), length(caption));
 }
 
-void createPicture(PixelRect outer, int borderPx, std::string_view accessibleName)
+void createPicture(std::string_view name, PixelRect outer, int borderPx,
+                   std::string_view accessibleName)
 {
-    jsCreatePicture(outer.left, outer.top, outer.width, outer.height, borderPx,
-                    accessibleName.data(), length(accessibleName));
+    jsCreatePicture(name.data(), length(name), outer.left, outer.top, outer.width, outer.height,
+                    borderPx, accessibleName.data(), length(accessibleName));
 }
 
 void setWindowFont(int pixelSize) { jsSetWindowFont(pixelSize); }

@@ -20,15 +20,17 @@ struct PixelRect {
 
 void setDocumentTitle(std::string_view title);
 
-// Controls go into the document in the order they are made, which is the focus order.
-void createTextBox(int field, PixelRect rect, std::string_view accessibleName,
-                   std::string_view toolTip);
+// Controls go into the document in the order they are made, which is the focus order,
+// each marked with its design name ("Text1(0)", "Command1").
+void createTextBox(std::string_view name, int field, PixelRect rect,
+                   std::string_view accessibleName, std::string_view toolTip);
 // A caption whose buddy field, when it has one (0 or more), is named by it and takes the
 // focus when it is clicked.
-void createCaption(PixelRect rect, std::string_view text, int buddyField);
-void createButton(PixelRect rect, std::string_view caption);
+void createCaption(std::string_view name, PixelRect rect, std::string_view text, int buddyField);
+void createButton(std::string_view name, PixelRect rect, std::string_view caption);
 // The drawing area: a canvas inside a sunken border of borderPx on each side.
-void createPicture(PixelRect outer, int borderPx, std::string_view accessibleName);
+void createPicture(std::string_view name, PixelRect outer, int borderPx,
+                   std::string_view accessibleName);
 
 // The window's font, in the Japanese families, at a whole pixel size.
 void setWindowFont(int pixelSize);

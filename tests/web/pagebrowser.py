@@ -92,17 +92,17 @@ def read_png(data):
     return Image(width, height, rows)
 
 
-def desktop_window(helper, texts, xs=()):
-    """The desktop's Picture1 inside and its message and tooltips, for the seven texts."""
+def desktop_window(helper, texts=(), xs=(), scale=1):
+    """The desktop's Picture1 inside and what its window shows in words, at start or
+    after 計算 with the seven texts (desktopwindow.cpp)."""
     with tempfile.TemporaryDirectory() as folder:
         png = os.path.join(folder, "picture.png")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=str(scale))
         out = subprocess.run([helper, png, *texts, *map(str, xs)], env=env, check=True,
                              capture_output=True, timeout=60).stdout
         with open(png, "rb") as f:
             picture = read_png(f.read())
-    answer = json.loads(out)
-    return picture, answer["message"], answer["toolTips"]
+    return picture, json.loads(out)
 
 
 class Page:
@@ -170,14 +170,50 @@ class Page:
         return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
     def requests(self):
-        """Every request the page made, from Chromium's network log."""
+        """Every request the page made beyond its own file, from Chromium's network log;
+        the browser's own start page, before the page opened, is no part of it."""
         made = []
+        page = "file://" + self.path
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                made.append(message["params"]["request"]["url"])
+            if message["method"] != "Network.requestWillBeSent":
+                continue
+            params = message["params"]
+            if params.get("documentURL") == page and params["request"]["url"] != page:
+                made.append(params["request"]["url"])
         return made
 
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+CURVE_COLOURS = [(0, 255, 0), (255, 0, 0), (255, 0, 255)]
+
+
+def chart_differences(page, desktop):
+    """How Picture1 on the page differs from the desktop's: the pixels that differ where
+    neither shows a curve (the grid, the background), and the curve pixels of either with
+    no pixel of the same curve's colour within one pixel in the other."""
+    assert (page.width, page.height) == (desktop.width, desktop.height), "sizes differ"
+    grid, curves = [], []
+    at = {}
+    for name, image in (("page", page), ("desktop", desktop)):
+        at[name] = {c: set() for c in CURVE_COLOURS}
+        for y in range(image.height):
+            for x in range(image.width):
+                colour = image.pixel(x, y)
+                if colour in at[name]:
+                    at[name][colour].add((x, y))
+    on_curve = set().union(*at["page"].values(), *at["desktop"].values())
+    for y in range(page.height):
+        for x in range(page.width):
+            if (x, y) not in on_curve and page.pixel(x, y) != desktop.pixel(x, y):
+                grid.append((x, y, page.pixel(x, y), desktop.pixel(x, y)))
+    for colour in CURVE_COLOURS:
+        for one, other in (("page", "desktop"), ("desktop", "page")):
+            near = at[other][colour]
+            for x, y in at[one][colour]:
+                if not any((x + i, y + j) in near for i in (-1, 0, 1) for j in (-1, 0, 1)):
+                    curves.append((one, colour, x, y))
+    return grid, curves
