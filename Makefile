@@ -42,11 +42,12 @@ deb: deps-deb
 # The page, one HTML file with everything inside, $(BUILD_DIR)/thermistor-chart.html: built
 # by emscripten alone, without Qt or the desktop build, from whatever folder make runs in.
 ROOT := $(dir $(abspath $(lastword $(MAKEFILE_LIST))))
+WEB_BUILD_DIR = $(abspath $(if $(filter /%,$(BUILD_DIR)),$(BUILD_DIR),$(ROOT)$(BUILD_DIR)))
 web:
 	cd $(ROOT) && scripts/install-deps web
-	cd $(ROOT) && cmake -DSOURCE_DIR=$(ROOT) -DBUILD_DIR=$(abspath $(ROOT)$(BUILD_DIR))/page \
-	    -DEMCMAKE=emcmake -DWERROR=$(if $(filter true,$(CI)),ON,OFF) \
-	    -DPAGE=$(abspath $(ROOT)$(BUILD_DIR))/thermistor-chart.html -P cmake/buildpage.cmake
+	cmake -DSOURCE_DIR=$(ROOT) -DBUILD_DIR=$(WEB_BUILD_DIR)/page -DEMCMAKE=emcmake \
+	      -DWERROR=$(if $(filter true,$(CI)),ON,OFF) -DPAGE=$(WEB_BUILD_DIR)/thermistor-chart.html \
+	      -P $(ROOT)cmake/buildpage.cmake
 
 deps-deb:
 	scripts/install-deps deb
