@@ -46,6 +46,15 @@ def page_open(page):
     return drawn, painted
 
 
+def floor_open(page, url):
+    """The same for a page with one line of text and no script: the browser's own floor."""
+    time.sleep(1)
+    page.driver.get("about:blank")
+    page.driver.get(url)
+    page.wait_for("performance.getEntriesByType('paint').length > 0")
+    return page.js("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
+
+
 CLICK = """
 const done = arguments[arguments.length - 1];
 const button = document.getElementById('command1');
@@ -58,7 +67,11 @@ requestAnimationFrame(() => setTimeout(() => done([script, performance.now() - s
 
 def main():
     page = pagebrowser.Page(sys.argv[1])
-    desktop, drawn, painted, script, curves = [], [], [], [], []
+    floor_page = os.path.join(page.folder, "floor.html")
+    with open(floor_page, "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>floor</title>'
+                "<p>サーミスタ</p></html>")
+    desktop, drawn, painted, floor, script, curves = [], [], [], [], [], []
     try:
         for _ in range(runs):
             desktop.append(desktop_launch())
@@ -69,12 +82,14 @@ def main():
                 s, c = page.driver.execute_async_script(CLICK)
                 script.append(s)
                 curves.append(c)
+            floor.append(floor_open(page, "file://" + floor_page))
     finally:
         page.close()
     print(f"pairs: {runs}, clicks: {len(script)}")
     print(f"desktop: launch to grid painted          {summary(desktop)}")
     print(f"page: open to grid drawn (end of Load)   {summary(drawn)}")
     print(f"page: open to grid painted (first paint) {summary(painted)}")
+    print(f"floor: a page of one Japanese line       {summary(floor)}")
     print(f"ratio, page painted / desktop painted    "
           f"{statistics.median(p / d for p, d in zip(painted, desktop)):.2f}")
     print(f"page: 計算 script time                    {summary(script)}")

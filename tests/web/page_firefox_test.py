@@ -1,41 +1,55 @@
-"""Firefox ESR opens the page alone from file:// and draws the grid as the desktop does.
+"""Firefox ESR opens the page alone from file:// and draws the grid, and after 計算 the
+curves, as the desktop does; driven through Marionette (marionette.py).
 usage: page_firefox_test.py PAGE DESKTOPWINDOW"""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
 
+import marionette
 import pagebrowser
 
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
+DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
 # Picture1's inside in the window: its outer corner at (660, 870) twips, a 2-pixel border
 INSIDE_LEFT, INSIDE_TOP, INSIDE_SIZE = 660 // 15 + 2, 870 // 15 + 2, 240
 
 
 class InFirefox(unittest.TestCase):
-    def test_the_grid_at_start_is_the_desktops(self):
-        with tempfile.TemporaryDirectory() as folder:
-            alone = os.path.join(folder, "page")
-            os.mkdir(alone)
-            shutil.copy(PAGE, alone)
-            profile = os.path.join(folder, "profile")
-            os.mkdir(profile)
-            shot = os.path.join(folder, "shot.png")
-            url = "file://" + os.path.join(alone, os.path.basename(PAGE))
-            subprocess.run([FIREFOX, "--headless", "--no-remote", "--profile", profile,
-                            "--window-size=400,400", "--screenshot", shot, url],
-                           env=dict(os.environ, HOME=folder, MOZ_CRASHREPORTER_DISABLE="1"),
-                           check=True, capture_output=True, timeout=120)
-            with open(shot, "rb") as f:
-                screen = pagebrowser.read_png(f.read())
-        desktop, _ = pagebrowser.desktop_window(DESKTOP)
-        picture = screen.crop(INSIDE_LEFT, INSIDE_TOP, INSIDE_SIZE, INSIDE_SIZE)
-        self.assertEqual(picture.rows, desktop.rows)
-        # the light cyan window around it
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="thermistor-page-")
+        shutil.copy(PAGE, cls.folder)
+        cls.url = "file://" + os.path.join(cls.folder, os.path.basename(PAGE))
+        cls.firefox = marionette.Firefox(FIREFOX)
+        cls.firefox.open(cls.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.firefox.close()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def picture(self):
+        screen = pagebrowser.read_png(self.firefox.screenshot_png())
+        return screen, screen.crop(INSIDE_LEFT, INSIDE_TOP, INSIDE_SIZE, INSIDE_SIZE)
+
+    def test_grid_at_start_then_curves_as_the_desktop_draws_them(self):
+        self.assertEqual(self.firefox.script("return [document.title,"
+                                             " document.activeElement.dataset.control]"),
+                         ["サーミスタの温度特性と発振周波数", "Text1(0)"])
+        screen, start = self.picture()
+        desktop_start, _ = pagebrowser.desktop_window(DESKTOP)
+        self.assertEqual(start.rows, desktop_start.rows)
         self.assertEqual(screen.pixel(2, 330), (128, 255, 255))
+
+        self.firefox.click("#command1")
+        _, after = self.picture()
+        desktop, words = pagebrowser.desktop_window(DESKTOP, DEFAULTS)
+        self.assertEqual(pagebrowser.chart_differences(after, desktop), ([], []))
+        self.assertEqual(self.firefox.script(
+            "return document.getElementById('chart-summary').textContent"), words["summary"])
 
 
 if __name__ == "__main__":
