@@ -1,6 +1,6 @@
 #include "chartsummary.h"
 
-#include "curvemessages.h"
+#include "causewording.h"
 #include "quantitytext.h"
 #include "textpattern.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "circuitfailure.h"
 #include "curvereport.h"
 
 #include <string>
@@ -11,6 +10,3 @@
 // under a heading, each with its curves, its temperatures, its cause in terms of the
 // fields and what to change; empty when every curve shows in full.
 std::string curveFindingsMessage(const std::array<CurveReport, 3>& reports);
-
-// A failure in a few words, for the chart's summary: "C が負", "N が 0".
-std::string failureInBrief(const Failure& failure);

@@ -14,12 +14,37 @@ std::string withParticle(const std::string& name, std::string_view particle)
     return name.ends_with("）") ? name + std::string(particle) : name + ' ' + std::string(particle);
 }
 
-// A pasted page would make the message unreadable; the field still holds it all.
+// A code point that belongs to the character before it: a combining accent, a kana
+// voicing mark, a variation selector, an emoji's skin tone or tag, the joiner of an
+// emoji sequence and what it joins, the second of a pair of regional indicators.
+bool continuesCharacter(char32_t previous, char32_t c, bool pairOpen)
+{
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    const bool regionalIndicator = within(0x1F1E6, 0x1F1FF);
+    return within(0x0300, 0x036F) || within(0x1AB0, 0x1AFF) || within(0x1DC0, 0x1DFF) ||
+           within(0x20D0, 0x20FF) || within(0x3099, 0x309A) || within(0xFE00, 0xFE0F) ||
+           within(0xFE20, 0xFE2F) || within(0x1F3FB, 0x1F3FF) || within(0xE0020, 0xE007F) ||
+           within(0xE0100, 0xE01EF) || c == 0x200D || previous == 0x200D ||
+           (regionalIndicator && pairOpen);
+}
+
+// A pasted page would make the message unreadable; the field still holds it all. The
+// cut falls between whole characters, as the user sees them, never inside an emoji or
+// between a letter and its accent; an invalid byte shows as U+FFFD.
 std::string shownText(const std::string& text)
 {
     constexpr std::size_t longest = 30;
     const std::u32string t = codePoints(text);
-    return t.size() <= longest ? text : utf8(t.substr(0, longest)) + "…";
+    std::size_t characters = 0, end = 0;
+    bool pairOpen = false;
+    for (; end < t.size(); ++end) {
+        const bool continues = end > 0 && continuesCharacter(t[end - 1], t[end], pairOpen);
+        const bool regionalIndicator = t[end] >= 0x1F1E6 && t[end] <= 0x1F1FF;
+        pairOpen = regionalIndicator && !(continues && pairOpen);
+        if (!continues && ++characters > longest)
+            break;
+    }
+    return end == t.size() ? utf8(t) : utf8(std::u32string_view(t).substr(0, end)) + "…";
 }
 
 // Without the blanks at either end, as a text box's own trimming takes them.

@@ -13,6 +13,10 @@ std::u32string codePoints(std::string_view text)
             valid = (next & 0xC0) == 0x80;
             c = (c << 6) | (next & 0x3F);
         }
+        // Neither an overlong form nor a surrogate nor a value beyond U+10FFFF.
+        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        valid = valid && (length == 1 || c >= smallest) && c <= 0x10FFFF &&
+                !(c >= 0xD800 && c <= 0xDFFF);
         if (!valid) {
             points += U'\uFFFD';
             ++i;
