@@ -8,6 +8,7 @@
     if (notice) notice.hidden = false;
   }
   window.pageFailed = fail;
+  document.documentElement.classList.add("scripted");
   if (typeof WebAssembly !== "object") {
     document.addEventListener("DOMContentLoaded", fail);
     return;

@@ -1,5 +1,6 @@
 """The page at start, against the layout table and the desktop window of the same build:
 usage: page_window_test.py PAGE DESKTOPWINDOW"""
+import os
 import sys
 import unittest
 
@@ -142,6 +143,48 @@ class PageAtStart(unittest.TestCase):
                               "'meta[http-equiv=Content-Security-Policy]').content")
         self.assertIn("connect-src 'none'", policy)
         self.assertIn("default-src 'none'", policy)
+
+
+    def test_one_file_well_under_a_mebibyte_that_loads_nothing_else(self):
+        size = os.path.getsize(PAGE)
+        print(f"  the page: {size} bytes")
+        self.assertLess(size, 512 * 1024)
+        self.page.open()
+        self.assertEqual(self.page.js(
+            "return [...document.querySelectorAll('[src], [href], link, iframe, object')]"
+            ".map(e => e.outerHTML)"), [])
+
+    def notice(self):
+        return self.page.js(
+            "const n = document.getElementById('notice');"
+            "return [!n.hidden && n.offsetHeight > 0 ? n.textContent : '',"
+            " document.getElementById('form1').offsetHeight];")
+
+    def test_without_webassembly_or_script_the_page_says_so_in_japanese(self):
+        self.page.open()
+        self.assertEqual(self.notice(), ["", 332])
+        hook = self.page.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        try:
+            self.page.driver.get("file://" + self.page.path)
+            text, height = self.notice()
+            self.assertIn("WebAssembly", text)
+            self.assertIn("ブラウザー", text)
+            self.assertEqual(height, 0)
+        finally:
+            self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                             {"identifier": hook["identifier"]})
+        self.page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.page.driver.get("file://" + self.page.path)
+            shown = self.page.driver.find_element("css selector", "body").text
+            self.assertIn("JavaScript", shown)
+            self.assertEqual(self.notice()[1], 0)
+        finally:
+            self.page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled",
+                                             {"value": False})
+        self.page.open()
+        self.assertEqual(self.notice(), ["", 332])
 
 
 if __name__ == "__main__":
