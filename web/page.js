@@ -104,7 +104,9 @@ var pageToolkit = (function () {
     }
   });
 
-  // Another device pixel ratio (another screen, or a zoom) draws both canvases again.
+  // Another device pixel ratio (another screen, or a zoom) draws both canvases again;
+  // the program does nothing where the ratio is the one it drew at. A zoom resizes the
+  // viewport too.
   function watchRatio() {
     const query = matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
     query.addEventListener("change", function () {
@@ -113,6 +115,9 @@ var pageToolkit = (function () {
     }, { once: true });
   }
   watchRatio();
+  window.addEventListener("resize", function () {
+    if (Module["_pageDevicePixelRatioChanged"]) Module["_pageDevicePixelRatioChanged"]();
+  });
 
   return {
     setDocumentTitle: function (title) {

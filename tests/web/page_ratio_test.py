@@ -29,6 +29,7 @@ class AtRatio(unittest.TestCase):
 
     def test_grid_then_curves_in_chart_colours_alone_as_the_desktop_draws_them(self):
         desktop_start, _ = pagebrowser.desktop_window(DESKTOP, scale=RATIO)
+        self.page.open()
         start = self.page.picture_inside()
         self.assertEqual(start.width, round(240 * RATIO))
         self.assertEqual(start.colours(), {(239, 239, 239), (0, 0, 0), (128, 128, 128)})
@@ -41,6 +42,31 @@ class AtRatio(unittest.TestCase):
         grid, curves = pagebrowser.chart_differences(after, desktop)
         self.assertEqual(grid, [], "the grid and background differ")
         self.assertEqual(curves, [], "curve pixels further than one pixel apart")
+
+    def test_at_another_ratio_the_page_draws_grid_labels_and_curves_again(self):
+        # As when the window moves to a screen of another scale, or the page is zoomed.
+        desktop, _ = pagebrowser.desktop_window(DESKTOP, DEFAULTS)
+        self.page.open()
+        self.page.calculate()
+        width, height = self.page.js("return [innerWidth, innerHeight]")
+        self.page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        try:
+            # The emulated ratio comes without the media query's change event or a resize,
+            # which a zoom or a move to another screen brings: call what they call.
+            self.page.js("Module._pageDevicePixelRatioChanged()")
+            self.page.wait_for("document.querySelector('#picture1 canvas').width === 244")
+            self.page.ratio = 1
+            grid, curves = pagebrowser.chart_differences(self.page.picture_inside(), desktop)
+            self.assertEqual((grid, curves), ([], []))
+            self.assertEqual(self.page.js("return document.getElementById('form1-canvas').width"),
+                             314)
+        finally:
+            self.page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.page.js("Module._pageDevicePixelRatioChanged()")
+            self.page.ratio = RATIO
+        self.page.wait_for(f"document.querySelector('#picture1 canvas').width === "
+                           f"{round(244 * RATIO)}")
 
     def test_a_grid_line_is_one_device_pixel_wide(self):
         start = self.page.picture_inside()
