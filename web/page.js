@@ -194,6 +194,8 @@ var pageToolkit = (function () {
     },
     setFieldText: function (field, text) {
       fields[field].value = text;
+      // The caret at the start, so that a long number shows its first digits.
+      fields[field].setSelectionRange(0, 0);
     },
     fieldText: function (field) {
       return fields[field].value;

@@ -38,6 +38,8 @@ class ChartAfterCalculate(unittest.TestCase):
         if self.page.js("return document.getElementById('message').open"):
             message = self.page.js("return document.getElementById('message-text').textContent")
             self.page.driver.find_element("id", "message-ok").click()
+            # No field to blame: the focus goes back to the button, as on the desktop.
+            self.assertEqual(self.page.js("return document.activeElement.id"), "command1")
         return self.page.picture_inside(), message
 
     def test_curves_match_the_desktops_picture1(self):

@@ -60,6 +60,9 @@ class PageAtStart(unittest.TestCase):
         self.assertEqual(self.control("Command1")["text"], "計算")
         defaults = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
         self.assertEqual([self.control(f"Text1({i})")["text"] for i in range(7)], defaults)
+        self.page.open()
+        self.assertEqual(self.page.js("const e = document.activeElement;"
+                                      "return [e.selectionStart, e.selectionEnd];"), [0, 0])
 
     def test_every_text_fits_its_box(self):
         overflowing = self.page.js(
