@@ -5,6 +5,11 @@
 # emscripten's optimiser needs Debian's acorn, which a node from elsewhere does not find;
 # Debian's own node finds it anyway.
 set(ENV{NODE_PATH} /usr/share/nodejs)
+# The host's flags (a package build's hardening, its -O2 and -g) are for its own
+# compiler and linker; the page keeps the flags of web/CMakeLists.txt.
+foreach(variable CFLAGS CXXFLAGS CPPFLAGS LDFLAGS)
+  unset(ENV{${variable}})
+endforeach()
 
 set(cache ${BUILD_DIR}/CMakeCache.txt)
 set(configured "")
