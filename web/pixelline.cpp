@@ -42,6 +42,44 @@ template <typename Set> void walk(Fixed a, Fixed minorA, Fixed b, Fixed minorB, 
         set(static_cast<int>(major), static_cast<int>(minor >> fineShift));
 }
 
+// Moves ends that lie beyond the pixel of margin around the image onto that margin,
+// along the line, one axis after the other; false when nothing of the line is left.
+bool keepWithinMargin(double& x1, double& y1, double& x2, double& y2, double xMax, double yMax)
+{
+    constexpr double low = -1;
+    const auto alongX = [](double& a1, double& b1, double a2, double b2, double edge) {
+        b1 += (b2 - b1) / (a2 - a1) * (edge - a1);
+        a1 = edge;
+    };
+    if (x1 < low) {
+        if (x2 <= low)
+            return false;
+        alongX(x1, y1, x2, y2, low);
+    } else if (x1 > xMax) {
+        if (x2 >= xMax)
+            return false;
+        alongX(x1, y1, x2, y2, xMax);
+    }
+    if (x2 < low)
+        alongX(x2, y2, x1, y1, low);
+    else if (x2 > xMax)
+        alongX(x2, y2, x1, y1, xMax);
+    if (y1 < low) {
+        if (y2 <= low)
+            return false;
+        alongX(y1, x1, y2, x2, low);
+    } else if (y1 > yMax) {
+        if (y2 >= yMax)
+            return false;
+        alongX(y1, x1, y2, x2, yMax);
+    }
+    if (y2 < low)
+        alongX(y2, x2, y1, x1, low);
+    else if (y2 > yMax)
+        alongX(y2, x2, y1, x1, yMax);
+    return true;
+}
+
 } // namespace
 
 void drawPixelLine(RgbaImage& image, double x1, double y1, double x2, double y2, Rgb colour)
@@ -50,6 +88,8 @@ void drawPixelLine(RgbaImage& image, double x1, double y1, double x2, double y2,
         image.setPixel(static_cast<int>(std::round(x1)), static_cast<int>(std::round(y1)), colour);
         return;
     }
+    if (!keepWithinMargin(x1, y1, x2, y2, image.width() + 1.0, image.height() + 1.0))
+        return;
     const Fixed fx1 = sixtyFourths(x1), fy1 = sixtyFourths(y1);
     const Fixed fx2 = sixtyFourths(x2), fy2 = sixtyFourths(y2);
     const Fixed dx = fx2 > fx1 ? fx2 - fx1 : fx1 - fx2;

@@ -7,6 +7,7 @@ class RgbaImage;
 // A line one device pixel wide between two points in device pixels, with no
 // anti-aliasing, set pixel by pixel the way the desktop's raster engine sets an aliased
 // line of a cosmetic pen with square caps, so that both front ends give the same pixels:
+// - ends beyond the pixel of margin around the image are moved onto it along the line;
 // - the ends are taken in 1/64 pixel, and the axis along which the line runs further
 //   (x on a tie) steps one pixel at a time;
 // - the caps lengthen the line by half a pixel at each end along that axis, and every
