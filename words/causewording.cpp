@@ -14,79 +14,92 @@ constexpr std::uint8_t bit(std::size_t field) { return static_cast<std::uint8_t>
 using enum FailureCause;
 
 constexpr std::optional<std::uint8_t> anyFields;
+constexpr std::string_view notComputed = "計算できません";
+constexpr std::string_view notOnLogAxis = "対数目盛に描けません";
 
 const CauseWording causeWordings[] = {
     {R25Zero, anyFields,
-     "R25 が 0 のため、抵抗値が 0 になります。R25 には正の値を入力してください%2。", "R25 が 0"},
+     "R25 が 0 のため、抵抗値が 0 になります。R25 には正の値を入力してください%2。", "R25 が 0",
+     notOnLogAxis},
     {R25Negative, anyFields,
-     "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負"},
+     "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負",
+     notOnLogAxis},
+    // Either of the two may be the one: the exponential of a large B, or a large R25
+    // times it.
+    {ResistanceOverflow, bit(field::R25) | bit(field::B),
+     "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 と B を見直して"
+     "ください%2。",
+     "R25 または B が大きすぎる", notComputed},
     {ResistanceOverflow, anyFields,
-     "R25 または B が大きすぎて、抵抗値の指数関数が桁あふれします。%1 を見直してください%2。",
-     "R25 または B が大きすぎる"},
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。%1 を見直してください%2。",
+     "%1 が大きすぎる", notComputed},
     {ResistanceUnderflow, anyFields,
-     "B が大きすぎて、抵抗値が 0 に丸められます。B を見直してください%2。", "B が大きすぎる"},
+     "B が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。B を見直してください%2。",
+     "B が大きすぎる", notComputed},
     {NetworkShorted, bit(field::Rp),
      "Rp が 0 のため回路が短絡し、発振周波数が無限大になります。Rp には正の値を入力して"
      "ください%2。",
-     "Rp が 0"},
+     "Rp が 0", notComputed},
     {NetworkShorted, bit(field::Rs),
      "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
      "Rs を見直してください%2。",
-     "サーミスタの抵抗値と Rs の和が 0"},
+     "サーミスタの抵抗値と Rs の和が 0", notComputed},
     {NetworkShorted, anyFields,
-     "(R + Rs) + Rp が 0 になって回路が短絡し、発振周波数を計算できません。%1 を見直して"
-     "ください%2。",
-     "(R + Rs) + Rp が 0"},
+     "(R + Rs) + Rp が 0 になり、合成抵抗 Reff を計算できません。%1 を見直してください%2。",
+     "(R + Rs) + Rp が 0", notComputed},
     {FrequencyInfinite, anyFields,
-     "%1 が 0 のため、発振周波数が無限大になります。%1 には正の値を入力してください%2。",
-     "%1 が 0"},
+     "%1 が 0 のため、発振周波数が無限大になります。%1 には正の値を入力してください%2。", "%1 が 0",
+     notComputed},
     {NegativeParameter, anyFields,
-     "%1 が負のため、発振周波数が負になります。%1 には正の値を入力してください%2。", "%1 が負"},
+     "%1 が負のため、発振周波数が負になります。%1 には正の値を入力してください%2。", "%1 が負",
+     notOnLogAxis},
     {FrequencyStepInfinite, anyFields,
      "N が 0 のため、周波数の刻み %3 が無限大になります。N には正の値を入力してください%2。",
-     "%1 が 0"},
+     "%1 が 0", notComputed},
     {FrequencyStepNegative, anyFields,
      "N が負のため、周波数の刻み %3 と温度分解能が負になります。N には正の値を入力して"
      "ください%2。",
-     "%1 が負"},
+     "%1 が負", notOnLogAxis},
     {BZero, anyFields,
      "B が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大になります。B には"
      "サーミスタの B 定数を入力してください%2。",
-     "%1 が 0"},
+     "%1 が 0", notComputed},
     {BNegative, anyFields,
      "B が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。負の値は"
      "対数目盛に描けません。B には正の値を入力してください%2。",
-     "%1 が負"},
+     "%1 が負", notOnLogAxis},
     {FrequencyConstant, 0,
-     "発振周波数が 0.1 K の間で変わらず、温度分解能が無限大になります。B、Rs と Rp を見直して"
+     "発振周波数が 0.1 ℃ の温度変化で変わらず、温度分解能が無限大になります。B、Rs と Rp を見直して"
      "ください。",
-     "発振周波数が温度で変わらない"},
+     "発振周波数が温度で変わらない", notComputed},
     {FrequencyConstant, anyFields,
-     "発振周波数が 0.1 K の間で変わらず、温度分解能が無限大になります。%1 を見直して"
+     "発振周波数が 0.1 ℃ の温度変化で変わらず、温度分解能が無限大になります。%1 を見直して"
      "ください。",
-     "発振周波数が温度で変わらない"},
+     "発振周波数が温度で変わらない", notComputed},
     {FrequencyFalls, 0,
      "温度が上がると発振周波数が下がるため、温度分解能が負になります。Rs、Rp、C と K を見直して"
      "ください。",
-     "温度が上がると発振周波数が下がる"},
+     "温度が上がると発振周波数が下がる", notOnLogAxis},
     {FrequencyFalls, anyFields,
      "温度が上がると発振周波数が下がるため、温度分解能が負になります。%1 を見直してください。",
-     "温度が上がると発振周波数が下がる"},
+     "温度が上がると発振周波数が下がる", notOnLogAxis},
     // Without fields the step that left range is not known, nor which way it left.
     {CalculationOverflow, 0,
-     "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や"
-     "小さすぎる値がないか、各欄を見直してください。",
-     "値が大きすぎる"},
+     "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
+     "値や小さすぎる値がないか、各欄を見直してください。",
+     "値が大きすぎる", notComputed},
     {CalculationOverflow, anyFields,
-     "%1 の値が大きすぎて、計算の途中で倍精度の範囲を超えます。%1 の桁を見直してください%2。",
-     "%1 が大きすぎる"},
+     "%1 の値が大きすぎて、計算の途中で倍精度で扱える範囲を超えます。%1 の桁を見直して"
+     "ください%2。",
+     "%1 が大きすぎる", notComputed},
     {CalculationUnderflow, 0,
-     "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や"
-     "小さすぎる値がないか、各欄を見直してください。",
-     "値が小さすぎる"},
+     "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
+     "値や小さすぎる値がないか、各欄を見直してください。",
+     "値が小さすぎる", notComputed},
     {CalculationUnderflow, anyFields,
-     "%1 の値が小さすぎて、計算の途中で 0 に丸められます。%1 の桁を見直してください%2。",
-     "%1 が小さすぎる"},
+     "%1 の値が小さすぎて、計算の途中で倍精度で扱える範囲を下回り、0 になります。%1 の桁を"
+     "見直してください%2。",
+     "%1 が小さすぎる", notComputed},
 };
 
 std::vector<std::size_t> fieldsIn(std::uint8_t fields)

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// How the texts tell one cause: the sentence of the message under the chart and the
-// few words of the summary and the tooltip, side by side. In both, "%1" stands for
+// How the texts tell one cause: the sentence of the message under the chart, the few
+// words of the summary and the tooltip, and what the summary says of the value, side
+// by side. In both, "%1" stands for
 // the fields the failure names ("C と K"), "%2" for their defaults as an example
 // ("（例：0.01）", "（例：C = 0.01、K = 1.3）") and "%3" for the frequency step's formula.
 struct CauseWording {
@@ -18,6 +19,9 @@ struct CauseWording {
     std::optional<std::uint8_t> fields;
     std::string_view message;
     std::string_view brief;
+    // A value computed as 0 or negative is there, but no log axis holds it; an
+    // infinite one or one out of range is not computed at all.
+    std::string_view notShown;
 };
 
 // The first row that holds for the failure.

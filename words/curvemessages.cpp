@@ -50,6 +50,12 @@ std::string findingLine(const CurveFinding& finding)
                         {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
                          edgeBeyond(quantity, true), axisRange(quantity), remedy(quantity, true)});
     case FindingKind::WhollyBelow:
+        if (quantity == CurveQuantity::Resolution)
+            // Finer than the axis is a better sensor, not a fault.
+            return filledIn("・%1は %2 %3 より細かく、目盛の範囲（%4）の下にあります。温度分解能は"
+                            " N に反比例するので、N を小さくすると目盛の範囲に入ります。",
+                            {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
+                             edgeBeyond(quantity, false), axisRange(quantity)});
         break;
     }
     return filledIn("・%1は %2 %3 未満となり、目盛の範囲（%4）の外です。%5",

@@ -23,7 +23,7 @@ TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
               std::string("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
                           "発振周波数 537 Hz（0 ℃）・1.60 kHz（25 ℃）・15.0 kHz（100 ℃）／"
                           "温度分解能 0.417 ℃（0 ℃）・0.169 ℃（25 ℃）・0.0343 ℃（100 ℃）、"
-                          "最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）"));
+                          "最も粗い 0.417 ℃（0 ℃）、最も細かい 0.0343 ℃（100 ℃）"));
 }
 
 TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
@@ -58,8 +58,8 @@ TEST(ChartSummary, AMissingValueIsADashAndTheCurveSaysWhy)
     auto curves = computeCurves(p);
     const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
     EXPECT_EQ(std::vector<std::string>(parts.begin() + 1, parts.end()),
-              (std::vector<std::string>{"発振周波数：計算できません（C が負）",
-                                        "温度分解能：計算できません（C が負）"}));
+              (std::vector<std::string>{"発振周波数：対数目盛に描けません（C が負）",
+                                        "温度分解能：対数目盛に描けません（C が負）"}));
 
     // One degree without a point, for no cause the formulas know of: a coordinate a
     // float cannot hold.
@@ -84,9 +84,19 @@ TEST(ChartSummary, ACauseThatReadsTheSameForOtherFieldsIsGivenOnce)
         {{FailureCause::BNegative, 1u << field::B}, {{41, 60}}},
         {{FailureCause::FrequencyFalls, (1u << field::Rs) | (1u << field::K)}, {{61, 100}}},
     };
-    EXPECT_EQ(
-        splitText(chartSummary(curves, reports), "／")[2],
-        std::string("温度分解能：計算できません（温度が上がると発振周波数が下がる、B が負）"));
+    EXPECT_EQ(splitText(chartSummary(curves, reports), "／")[2],
+              std::string(
+                  "温度分解能：対数目盛に描けません（温度が上がると発振周波数が下がる、B が負）"));
+}
+
+// A zero resistance is computed, it is the log axis that cannot hold it.
+TEST(ChartSummary, AZeroResistanceIsNotOnTheLogAxisRatherThanNotComputed)
+{
+    CircuitParameters p = defaultParameters();
+    p.R25 = 0;
+    const auto curves = computeCurves(p);
+    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(p, curves)), "／")[0],
+              std::string("抵抗値：対数目盛に描けません（R25 が 0）"));
 }
 
 TEST(ChartToolTip, PutsTheReadingAtTheCursorAboveTheSummaryOneCurveALine)

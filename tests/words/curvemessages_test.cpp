@@ -45,20 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "・温度分解能は 0〜100 ℃ の全域で 1 ℃ を超え、目盛の範囲（0.001〜1 ℃）の外"
                    "です。温度分解能は N に反比例するので、N を大きくしてください。"},
         // N = 10^6: 0.417 × 2048 / 10^6 = 0.000854 ℃ at 0 ℃, the coarsest
-        CurvesCase{"NMillionWhollyBelow",
-                   [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 1e6; },
-                   "グラフに描けない曲線があります。\n"
-                   "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ 未満となり、目盛の範囲（0.001〜1 "
-                   "℃）の外です。温度分解能は N に反比例するので、N を小さくしてください。"},
+        CurvesCase{
+            "NMillionWhollyBelow", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 1e6; },
+            "グラフに描けない曲線があります。\n"
+            "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 ℃）の下"
+            "にあります。温度分解能は N に反比例するので、N を小さくすると目盛の範囲に入り"
+            "ます。"},
         // 537 Hz × 1000 = 537 kHz at 0 ℃, the lowest frequency; the frequency changes
         // 1000 times faster, so 0.417 / 1000 ℃ is the coarsest resolution
-        CurvesCase{"CThousandTimesSmaller", [](CircuitParameters& p) { p.C = 1e-11; },
-                   "グラフに描けない曲線があります。\n"
-                   "・発振周波数は 0〜100 ℃ の全域で 100 kHz を超え、目盛の範囲（100 Hz〜100 "
-                   "kHz）の外です。発振周波数は C と K に反比例するので、C か K を大きくして"
-                   "ください。\n"
-                   "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ 未満となり、目盛の範囲（0.001〜1 "
-                   "℃）の外です。温度分解能は N に反比例するので、N を小さくしてください。"},
+        CurvesCase{
+            "CThousandTimesSmaller", [](CircuitParameters& p) { p.C = 1e-11; },
+            "グラフに描けない曲線があります。\n"
+            "・発振周波数は 0〜100 ℃ の全域で 100 kHz を超え、目盛の範囲（100 Hz〜100 "
+            "kHz）の外です。発振周波数は C と K に反比例するので、C か K を大きくして"
+            "ください。\n"
+            "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 ℃）の下"
+            "にあります。温度分解能は N に反比例するので、N を小さくすると目盛の範囲に入り"
+            "ます。"},
         // × 1000: 4.12 MΩ at 100 ℃, the lowest resistance; 18.7 Hz there, the highest
         // frequency; 1000 × 0.0343 = 34 ℃, the finest resolution
         CurvesCase{"R25ThousandTimesLarger", [](CircuitParameters& p) { p.R25 = 4.7e7; },
@@ -112,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "・抵抗値は 0〜100 ℃ の全域で 1000 kΩ を超え、目盛の範囲（1〜1000 kΩ）の外"
                    "です。抵抗値は R25 に比例するので、R25 を小さくしてください。\n"
                    "・発振周波数と温度分解能（0〜100 ℃ の全域）：R25 と Rp の値が大きすぎて、"
-                   "計算の途中で倍精度の範囲を超えます。R25 と Rp の桁を見直してください（例："
-                   "R25 = 47、Rp = 1000000）。"},
+                   "計算の途中で倍精度で扱える範囲を超えます。R25 と Rp の桁を見直してください"
+                   "（例：R25 = 47、Rp = 1000000）。"},
         // R(θ) = 0: no resistance, and a frequency, (1/K/C)/(Rs ∥ Rp), that no
         // temperature changes
         CurvesCase{"R25Zero", [](CircuitParameters& p) { p.R25 = 0; },
@@ -131,10 +134,11 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
     EXPECT_EQ(lines[0], std::string("グラフに描けない曲線があります。"));
     // Up to 18 ℃ the exponential overflows, and all three curves miss it alike.
     EXPECT_EQ(lines[1], std::string("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：R25 または B "
-                                    "が大きすぎて、抵抗値の指数関数が桁あふれします。R25 と B "
-                                    "を見直してください（例：R25 = 47、B = 3610）。"));
-    EXPECT_EQ(lines[2], std::string("・抵抗値（32〜100 ℃）：B が大きすぎて、抵抗値が 0 に丸め"
-                                    "られます。B を見直してください（例：3610）。"));
+                                    "が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 "
+                                    "と B を見直してください（例：R25 = 47、B = 3610）。"));
+    EXPECT_EQ(lines[2], std::string("・抵抗値（32〜100 ℃）：B が大きすぎて、抵抗値が倍精度で"
+                                    "扱える範囲を下回り、0 になります。B を見直してください（例"
+                                    "：3610）。"));
     // At 19 ℃ the resistance is finite, but (R + Rs) × Rp is not.
     EXPECT_TRUE(
         lines[3].starts_with(std::string("・発振周波数（19 ℃）：R25、B と Rp の値が大きすぎて")));
@@ -156,11 +160,14 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
          "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
          "Rs を見直してください（例：1）。"},
         {{FailureCause::NetworkShorted, Rs | Rp},
-         "(R + Rs) + Rp が 0 になって回路が短絡し、発振周波数を計算できません。Rs と Rp を見直"
-         "してください（例：Rs = 1、Rp = 1000000）。"},
+         "(R + Rs) + Rp が 0 になり、合成抵抗 Reff を計算できません。Rs と Rp を見直してください"
+         "（例：Rs = 1、Rp = 1000000）。"},
+        {{FailureCause::ResistanceOverflow, 1u << field::B},
+         "B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。B "
+         "を見直してください（例：3610）。"},
         {{FailureCause::FrequencyConstant, 0},
-         "発振周波数が 0.1 K の間で変わらず、温度分解能が無限大になります。B、Rs と Rp を見直して"
-         "ください。"},
+         "発振周波数が 0.1 ℃ の温度変化で変わらず、温度分解能が無限大になります。B、Rs と Rp を"
+         "見直してください。"},
         {{FailureCause::FrequencyFalls, C | Rp},
          "温度が上がると発振周波数が下がるため、温度分解能が負になります。C と Rp を見直してくだ"
          "さい。"},
@@ -168,14 +175,14 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
          "温度が上がると発振周波数が下がるため、温度分解能が負になります。Rs、Rp、C と K を見直"
          "してください。"},
         {{FailureCause::CalculationUnderflow, R25 | Rp},
-         "R25 と Rp の値が小さすぎて、計算の途中で 0 に丸められます。R25 と Rp の桁を見直して"
-         "ください（例：R25 = 47、Rp = 1000000）。"},
+         "R25 と Rp の値が小さすぎて、計算の途中で倍精度で扱える範囲を下回り、0 になります。R25 "
+         "と Rp の桁を見直してください（例：R25 = 47、Rp = 1000000）。"},
         {{FailureCause::CalculationOverflow, 0},
-         "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や小さ"
-         "すぎる値がないか、各欄を見直してください。"},
+         "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる値"
+         "や小さすぎる値がないか、各欄を見直してください。"},
         {{FailureCause::CalculationUnderflow, 0},
-         "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や小さ"
-         "すぎる値がないか、各欄を見直してください。"},
+         "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる値"
+         "や小さすぎる値がないか、各欄を見直してください。"},
     };
     for (const auto& c : cases) {
         std::array<CurveReport, 3> reports{};
