@@ -13,8 +13,10 @@ run: deps-run configure
 	cmake --build $(BUILD_DIR) --target thermistor-chart
 	./$(BUILD_DIR)/thermistor-chart
 
+# CTEST_FLAGS narrows it, as scripts/test-in-debian does.
+CTEST_FLAGS ?=
 test: deps-test build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc) $(CTEST_FLAGS)
 
 # No X server, no Wayland compositor and no package: what a change to the code needs
 # before it is tried in the real window.
@@ -47,8 +49,10 @@ dist:
 # the .dsc, .changes, .buildinfo and -dbgsym stay beside the unpacked tree.
 # The tree's modes are set as the archive has them, so that the umask of the
 # extraction reaches neither the .dsc nor the .deb.
+# The package checks set DEB_DEPS empty: a test never calls apt-get.
 DEB_DIR = $(BUILD_DIR)/debian
-deb: deps-deb dist
+DEB_DEPS ?= deps-deb
+deb: $(DEB_DEPS) dist
 	rm -rf $(DEB_DIR)
 	mkdir -p $(DEB_DIR)
 	cp $(TARBALL) $(DEB_DIR)/thermistor-chart_$(VERSION).orig.tar.gz
