@@ -1,10 +1,10 @@
 #include "parameterreading.h"
 
+#include "decimaltext.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -88,20 +88,6 @@ std::size_t numberPrefixLength(std::string_view s)
 
 bool isDecimalNumber(std::string_view s) { return !s.empty() && numberPrefixLength(s) == s.size(); }
 
-// A double from text that isDecimalNumber accepted; nullopt where its magnitude lies
-// beyond the largest double or rounds to 0 (from_chars reads a subnormal).
-std::optional<double> parseDecimal(std::string_view number)
-{
-    // from_chars is locale-independent but takes no leading "+".
-    if (number.front() == '+')
-        number.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc{} || end != number.data() + number.size())
-        return std::nullopt;
-    return value;
-}
-
 // For a decimal number that parseDecimal refused: TooLarge or TooSmall. The decimal
 // exponent of its leading digit decides, which is at least 308 for the one and below
 // -323 for the other.
@@ -138,19 +124,6 @@ TextProblem outOfRange(std::string_view number)
     }
     const long leading = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
     return leading + exponent >= 0 ? TextProblem::TooLarge : TextProblem::TooSmall;
-}
-
-// The shortest text that reads back as the value: plain digits from 10^-6 up to
-// 10^21 ("1000000", not "1e+06"), an exponent beyond.
-std::string shortestText(double value)
-{
-    const double magnitude = std::abs(value);
-    const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
-    char buffer[32];
-    const auto result =
-        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    return std::string(buffer, result.ptr);
 }
 
 // The decimal prefixes a user may type before a unit, "u" and both mu signs for micro.

@@ -33,7 +33,7 @@ QRect pixelRect(const ControlLayout& c)
 
 QLabel* createCaption(const ControlLayout& c, QWidget* parent)
 {
-    auto* label = new QLabel(controlCaption(c), parent);
+    auto* label = new QLabel(fromUtf8(controlCaption(c)), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -109,7 +109,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::AxisCaption:
         return m_label2.at(index) = createCaption(c, this);
     case ControlKind::Button:
-        m_command1 = new QPushButton(controlCaption(c), this);
+        m_command1 = new QPushButton(fromUtf8(controlCaption(c)), this);
         m_command1->setAutoDefault(false);
         connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
         return m_command1;
@@ -132,10 +132,10 @@ void Form1::linkCaptionsToFields()
 void Form1::describeControls()
 {
     for (std::size_t i = 0; i < m_text1.size(); ++i) {
-        m_text1[i]->setAccessibleName(fieldAccessibleName(i));
-        m_text1[i]->setToolTip(fieldToolTip(i));
+        m_text1[i]->setAccessibleName(fromUtf8(fieldAccessibleName(i)));
+        m_text1[i]->setToolTip(fromUtf8(fieldToolTip(i)));
     }
-    m_picture1->setAccessibleName(chartAccessibleName());
+    m_picture1->setAccessibleName(fromUtf8(chartAccessibleName()));
     m_picture1->setToolTipAt([this](QPoint inside) { return readingAt(inside); });
 }
 
@@ -175,14 +175,14 @@ void Form1::Command1_Click()
     m_shownCurves = curves;
     const auto reports = reportCurves(*reading.parameters, curves);
     describeChart(chartSummary(curves, reports));
-    if (const QString message = curveFindingsMessage(reports); !message.isEmpty())
-        m_showMessage(message);
+    if (const std::string message = curveFindingsMessage(reports); !message.empty())
+        m_showMessage(fromUtf8(message));
 }
 
-void Form1::describeChart(const QString& summary)
+void Form1::describeChart(const std::string& summary)
 {
-    m_picture1->setToolTip(chartToolTip(summary));
-    m_picture1->setAccessibleDescription(summary);
+    m_picture1->setToolTip(fromUtf8(chartToolTip(summary)));
+    m_picture1->setAccessibleDescription(fromUtf8(summary));
 }
 
 // The curves at the whole degree under the pointer, above the summary; nothing before
@@ -194,7 +194,8 @@ QString Form1::readingAt(QPoint insidePicturePx) const
     // The pixel's centre, in the plot area's twips.
     const PreciseTwips x = (insidePicturePx.x() + 0.5) * twipsPerPixel;
     const CurveReading reading = ::readingAt(*m_shownCurves, nearestCelsius(x));
-    return chartToolTip(m_picture1->accessibleDescription(), readingText(reading));
+    return fromUtf8(
+        chartToolTip(m_picture1->accessibleDescription().toStdString(), readingText(reading)));
 }
 
 FieldTexts Form1::fieldTexts() const
@@ -207,7 +208,7 @@ FieldTexts Form1::fieldTexts() const
 
 void Form1::reportUnreadableField(const FieldError& error)
 {
-    m_showMessage(unreadableFieldMessage(error));
+    m_showMessage(fromUtf8(unreadableFieldMessage(error)));
     QLineEdit* field = m_text1.at(error.index);
     field->setFocus();
     field->selectAll();

@@ -49,7 +49,7 @@ private:
     void Command1_Click();
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
-    void describeChart(const QString& summary);
+    void describeChart(const std::string& summary);
     QString readingAt(QPoint insidePicturePx) const;
     void followDevicePixelRatio();
 

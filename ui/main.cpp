@@ -15,8 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     fontConfiguration.join();
     installJapaneseQtTranslation(app);
-    // Lets the desktop match the window to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("thermistor-chart"));
+    identifyToTheDesktop();
     Form1 form;
     form.Load();
     form.show();

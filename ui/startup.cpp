@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,4 +23,9 @@ std::jthread startLoadingFontConfiguration()
     // The same call that Qt's font database makes first; it keeps the result as the
     // process's current configuration, FONTCONFIG_FILE and the user's files included.
     return std::jthread([] { FcInit(); });
+}
+
+void identifyToTheDesktop()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("thermistor-chart"));
 }

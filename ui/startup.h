@@ -11,3 +11,8 @@ void keepFromSpawningASessionBus();
 // Started before QApplication, the parsing overlaps with those instead. Join it
 // before the first font: a use that finds no configuration yet parses a second one.
 std::jthread startLoadingFontConfiguration();
+
+// Names the application after its installed desktop entry, thermistor-chart.desktop,
+// so that the desktop matches the window with the entry and its icon; on Wayland the
+// name is the window's app id.
+void identifyToTheDesktop();

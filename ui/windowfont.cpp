@@ -42,16 +42,17 @@ std::vector<TextFit> textsToFit(const QStyle& style)
         case ControlKind::FieldCaption:
             if (c.captionText == CaptionText::FieldName) {
                 // A name caption reaches under its field; only the part left of it shows.
-                fits.push_back({controlCaption(c), qreal(pixels(fieldBoxLayout(c.field).leftTwips) -
-                                                         pixels(c.leftTwips))});
+                fits.push_back(
+                    {fromUtf8(controlCaption(c)),
+                     qreal(pixels(fieldBoxLayout(c.field).leftTwips) - pixels(c.leftTwips))});
                 break;
             }
             [[fallthrough]];
         case ControlKind::AxisCaption:
-            fits.push_back({controlCaption(c), qreal(width)});
+            fits.push_back({fromUtf8(controlCaption(c)), qreal(width)});
             break;
         case ControlKind::Button:
-            fits.push_back({controlCaption(c), qreal(width - 2 * frame)});
+            fits.push_back({fromUtf8(controlCaption(c)), qreal(width - 2 * frame)});
             break;
         case ControlKind::Picture:
             break;

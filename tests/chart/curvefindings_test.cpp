@@ -35,6 +35,25 @@ TEST(CurveFindings, ANegativeCLosesFrequencyAndResolutionForOneCause)
     EXPECT_EQ(findingsFor([](CircuitParameters& p) { p.C = -1e-8; }), expected);
 }
 
+TEST(CurveFindings, ANegativeR25KeepsTheResistancesCauseApartFromTheFrequencys)
+{
+    // R25 = −47 kΩ: the thermistor is negative at every degree, and so, with 1 kΩ in
+    // series and 10^9 Ω beside it, is the oscillator's resistance, −141 kΩ at 0 °C to
+    // −3.1 kΩ at 100 °C. The frequency fails for a cause of its own over the same
+    // degrees, the resolution with it.
+    const std::vector<CurveFinding> findings =
+        findingsFor([](CircuitParameters& p) { p.R25 = -47e3; });
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].curves, std::vector{Resistance});
+    EXPECT_EQ(findings[1].curves, (std::vector{Frequency, Resolution}));
+    for (const CurveFinding& f : findings) {
+        EXPECT_EQ(f.kind, FindingKind::Missing);
+        EXPECT_TRUE(f.failure);
+        EXPECT_EQ(f.ranges, (Ranges{{0, 100}}));
+    }
+    EXPECT_NE(findings[0].failure, findings[1].failure);
+}
+
 TEST(CurveFindings, NOneLeavesTheResolutionWhollyAbove)
 {
     const std::vector<CurveFinding> expected{

@@ -3,7 +3,8 @@
 #include "captions.h"
 #include "chartsummary.h"
 #include "fieldmessages.h"
-#include "warningbox.h"
+#include "keeptogether.h"
+#include "utf8text.h"
 
 #include "../model/defaults.h"
 
@@ -19,18 +20,19 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QJsonArray fieldNames;
     for (std::size_t i = 0; i < parameterFieldCount; ++i)
-        fieldNames.append(fieldAccessibleName(i));
+        fieldNames.append(fromUtf8(fieldAccessibleName(i)));
     const CircuitParameters p = defaultParameters();
     const auto curves = computeCurves(p);
     FieldTexts texts = defaultFieldTexts();
     texts[field::N] = "abc";
     const QJsonObject all{
         {"fieldNames", fieldNames},
-        {"nFieldName", fieldAccessibleName(field::N)},
-        {"chartName", chartAccessibleName()},
-        {"noCurves", noCurvesSummary()},
-        {"defaultSummary", chartSummary(curves, reportCurves(p, curves))},
-        {"nNotANumberAlert", keptTogether(unreadableFieldMessage(*readParameters(texts).error))},
+        {"nFieldName", fromUtf8(fieldAccessibleName(field::N))},
+        {"chartName", fromUtf8(chartAccessibleName())},
+        {"noCurves", fromUtf8(noCurvesSummary())},
+        {"defaultSummary", fromUtf8(chartSummary(curves, reportCurves(p, curves)))},
+        {"nNotANumberAlert",
+         fromUtf8(keptTogether(unreadableFieldMessage(*readParameters(texts).error)))},
     };
     const QByteArray json = QJsonDocument(all).toJson();
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);

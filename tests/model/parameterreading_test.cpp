@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{K, "12,3456", DecimalComma, "12.3456"},
         Diagnosis{C, "0,125", DecimalComma, "0.125"}, // no group begins with 0
         Diagnosis{K, "1,5e3", DecimalComma, "1.5e3"},
+        // Before the comma no group at all: a decimal comma, whatever digits follow.
+        Diagnosis{K, ",5", DecimalComma, ".5"}, Diagnosis{C, ",000", DecimalComma, ".000"},
         // Commas grouping digits in threes; ",000" after one comma is no decimal, and
         // neither is a comma before a point.
         Diagnosis{Rp, "1,000", ThousandsSeparator, "1000"},
@@ -279,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{C, "10000pF", UnitAfterNumber, "0.01", "", "pF", OtherUnit},
         Diagnosis{C, "1mF", UnitAfterNumber, "1000", "", "mF", OtherUnit},
         Diagnosis{C, "0.01F", UnitAfterNumber, "10000", "", "F", OtherUnit},
+        // the smallest prefix: 1 pF = 10^-6 μF, in plain digits like every example
+        Diagnosis{C, "1p", UnitAfterNumber, "0.000001", "", "p", OtherUnit},
         // a plain number counts ones: 2 k = 2000
         Diagnosis{N, "2k", UnitAfterNumber, "2000", "", "k", OtherUnit},
         Diagnosis{B, "3kK", UnitAfterNumber, "3000", "", "kK", OtherUnit}),

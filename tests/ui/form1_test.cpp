@@ -7,6 +7,7 @@
 #include "curvemessages.h"
 #include "fieldmessages.h"
 #include "loadedwindow.h"
+#include "utf8text.h"
 
 #include "../model/defaults.h"
 
@@ -266,7 +267,7 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     calculate();
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], unreadableFieldMessage(*readParameters(fieldTexts()).error));
+    EXPECT_EQ(messages[0], fromUtf8(unreadableFieldMessage(*readParameters(fieldTexts()).error)));
     EXPECT_EQ(picture(), startUp) << "old curves gone, grid kept";
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(5));
     EXPECT_EQ(form.Text1(5)->selectedText(), "abc");
@@ -276,7 +277,7 @@ TEST_F(Window, AFieldThatIsNotANumberIsNamedAndSelected)
     form.Text1(1)->setText("");
     calculate();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], unreadableFieldMessage(*readParameters(fieldTexts()).error));
+    EXPECT_EQ(messages[1], fromUtf8(unreadableFieldMessage(*readParameters(fieldTexts()).error)));
     EXPECT_EQ(readParameters(fieldTexts()).error->index, 1u);
     EXPECT_EQ(QApplication::focusWidget(), form.Text1(1));
 }
@@ -287,7 +288,7 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     const int captionOf[] = {0, 1, 2, 6, 7, 8, 11};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(form.Text1(i)->accessibleName(),
-                  fieldAccessibleName(static_cast<std::size_t>(i)));
+                  fromUtf8(fieldAccessibleName(static_cast<std::size_t>(i))));
         EXPECT_EQ(form.Label1(captionOf[i])->buddy(), form.Text1(i));
     }
     for (const int unitCaption : {3, 4, 5, 9, 10})
@@ -296,13 +297,13 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     EXPECT_EQ(form.Label1(10)->text(), QStringLiteral("kΩ"));
     EXPECT_EQ(form.Command1()->accessibleName(), QString()) << "the button reads its own text";
 
-    const QString none = noCurvesSummary();
-    EXPECT_EQ(form.Picture1()->accessibleName(), chartAccessibleName());
+    const QString none = fromUtf8(noCurvesSummary());
+    EXPECT_EQ(form.Picture1()->accessibleName(), fromUtf8(chartAccessibleName()));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none);
     calculate();
     const CircuitParameters p = defaultParameters();
     const auto curves = computeCurves(p);
-    const QString summary = chartSummary(curves, reportCurves(p, curves));
+    const QString summary = fromUtf8(chartSummary(curves, reportCurves(p, curves)));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
     EXPECT_EQ(form.Picture1()->toolTip(), QString(summary).replace(u'／', u'\n'));
     form.Text1(2)->setText("x");
@@ -321,7 +322,8 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
         QApplication::sendEvent(form.Picture1(), &event);
         return QToolTip::text();
     };
-    EXPECT_EQ(toolTipOver(88), chartToolTip(noCurvesSummary())) << "no reading before 計算";
+    EXPECT_EQ(toolTipOver(88), fromUtf8(chartToolTip(noCurvesSummary())))
+        << "no reading before 計算";
 
     calculate();
     const QImage drawn = picture();
@@ -339,18 +341,20 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
         {239, "100 ℃：抵抗値 4.12 kΩ、発振周波数 15.0 kHz、温度分解能 0.0343 ℃"},
     };
     for (const auto& r : readings)
-        EXPECT_EQ(toolTipOver(r.column), chartToolTip(summary, QString::fromUtf8(r.reading)));
+        EXPECT_EQ(toolTipOver(r.column), fromUtf8(chartToolTip(summary.toStdString(), r.reading)));
     // On the sunken border, outside the plot area, the summary alone.
     const QPoint border(0, 120);
     QHelpEvent onBorder(QEvent::ToolTip, border, form.Picture1()->mapToGlobal(border));
     QApplication::sendEvent(form.Picture1(), &onBorder);
-    EXPECT_EQ(QToolTip::text(), chartToolTip(summary)) << "no reading on the border";
+    EXPECT_EQ(QToolTip::text(), fromUtf8(chartToolTip(summary.toStdString())))
+        << "no reading on the border";
     EXPECT_EQ(picture(), drawn) << "the reading draws nothing";
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary) << "and stays out of the summary";
 
     form.Text1(2)->setText("x");
     calculate();
-    EXPECT_EQ(toolTipOver(88), chartToolTip(noCurvesSummary())) << "no reading after a failure";
+    EXPECT_EQ(toolTipOver(88), fromUtf8(chartToolTip(noCurvesSummary())))
+        << "no reading after a failure";
 }
 
 // The window lends its font to the application only while it makes its controls: a
@@ -408,7 +412,8 @@ TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
     ASSERT_EQ(messages.size(), 1u);
     CircuitParameters negativeB = defaultParameters();
     negativeB.B = -3610;
-    EXPECT_EQ(messages[0], curveFindingsMessage(reportCurves(negativeB, computeCurves(negativeB))));
+    EXPECT_EQ(messages[0],
+              fromUtf8(curveFindingsMessage(reportCurves(negativeB, computeCurves(negativeB)))));
     const QImage p = picture();
     EXPECT_GT(count(p, lightGreen), 0);
     EXPECT_GT(count(p, lightRed), 0);

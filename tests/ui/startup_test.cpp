@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,18 @@ TEST_F(SessionBusEnvironment, ABusOfTheDesktopIsLeftAsItIs)
     ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
     keepFromSpawningASessionBus();
     EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+}
+
+// The entry as data/ holds it and the install copies it, to share/applications.
+TEST(DesktopEntry, TheApplicationGoesByTheInstalledEntrysName)
+{
+    const QFileInfoList entries =
+        QDir(QStringLiteral(THERMISTOR_DATA_DIR)).entryInfoList({QStringLiteral("*.desktop")});
+    ASSERT_EQ(entries.size(), 1);
+    const QString saved = QGuiApplication::desktopFileName();
+    identifyToTheDesktop();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), entries.front().completeBaseName());
+    QGuiApplication::setDesktopFileName(saved);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "warningbox.h"
 
 #include "form1.h"
+#include "keeptogether.h"
+#include "utf8text.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -13,28 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QChar nbsp(0x00A0);
-const QChar joiner(0x2060);
-
-TEST(KeptTogether, HoldsNumbersToTheirUnitsAndFormulasTogetherButNotToKana)
-{
-    const struct {
-        QString message;
-        QString kept;
-    } cases[] = {
-        {QStringLiteral("（例：3610）"),
-         QStringLiteral("（例：") + joiner + QStringLiteral("3610）")},
-        {QStringLiteral("44100 / 2 / N が"), QStringLiteral("44100") + nbsp + u'/' + nbsp + u'2' +
-                                                 nbsp + u'/' + nbsp + QStringLiteral("N が")},
-        {QStringLiteral("0.001〜1 ℃ の"),
-         QStringLiteral("0.001〜") + joiner + u'1' + nbsp + QStringLiteral("℃ の")},
-        {QStringLiteral("R25 が 0 のため"), QStringLiteral("R25 が 0 のため")},
-        {QStringLiteral("Hz\n・K"), QStringLiteral("Hz\n・K")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(keptTogether(c.message), c.kept) << c.message.toStdString();
-}
 
 // Lays the text out at every width from one character up to the whole and returns the
 // offsets at which some width starts a new line.
@@ -58,8 +38,7 @@ std::vector<qsizetype> lineStarts(const QString& text, const QFont& font)
 TEST(KeptTogether, NoWidthBreaksAnExampleAFormulaOrAUnit)
 {
     Form1 form;
-    const QString text =
-        keptTogether(QStringLiteral("例：3610、44100 / 2 / N、0.001〜1 ℃、15.0 kHz"));
+    const QString text = fromUtf8(keptTogether("例：3610、44100 / 2 / N、0.001〜1 ℃、15.0 kHz"));
     for (const qsizetype start : lineStarts(text, form.font())) {
         const QChar before = text[start - 1];
         const QChar first = text[start];
@@ -83,7 +62,7 @@ TEST(WarningBox, ShowsTheMessageUnderTheWindowsTitleInItsFamily)
     });
     showWarning(form, QStringLiteral("（例：3610）"));
     EXPECT_EQ(title, form.windowTitle());
-    EXPECT_EQ(text, keptTogether(QStringLiteral("（例：3610）")));
+    EXPECT_EQ(text, fromUtf8(keptTogether("（例：3610）")));
     EXPECT_EQ(families, form.font().families());
 }
 

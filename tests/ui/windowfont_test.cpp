@@ -53,6 +53,19 @@ TEST(WindowFont, StepsDownFromTenPixelsToTheFirstSizeThatFits)
     EXPECT_EQ(largestFitting(font, texts).pixelSize(), 8);
 }
 
+TEST(WindowFont, TakesTheSizeAtWhichEveryTextFitsNotJustOne)
+{
+    QFont font;
+    font.setPixelSize(9);
+    const QString tight = QStringLiteral("1000000");
+    // Room for "1000000" at 9 pixels but not at 10; "計算" has room at any size.
+    const TextFit onlyAtNine{tight, QFontMetricsF(font).horizontalAdvance(tight)};
+    const TextFit always{QStringLiteral("計算"), 1e6};
+    for (const std::vector<TextFit>& texts :
+         {std::vector{always, onlyAtNine}, std::vector{onlyAtNine, always}})
+        EXPECT_EQ(largestFitting(font, texts).pixelSize(), 9) << texts.front().text.toStdString();
+}
+
 TEST(WindowFont, AnotherWindowKeepsItsSizeAndTakesTheFamilies)
 {
     QFont window;

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "circuitfailure.h"
 #include "curvereport.h"
 
-#include <QString>
+#include <string>
 
 #include <array>
 
 // What the window tells a user whose curves do not show whole: one line per finding
 // under a heading, each with its curves, its temperatures, its cause in terms of the
 // fields and what to change; empty when every curve shows in full.
-QString curveFindingsMessage(const std::array<CurveReport, 3>& reports);
-
-// A failure in a few words, for the chart's summary: "C が負", "N が 0".
-QString failureInBrief(const Failure& failure);
+std::string curveFindingsMessage(const std::array<CurveReport, 3>& reports);

@@ -2,8 +2,8 @@
 
 #include "parameterreading.h"
 
-#include <QString>
+#include <string>
 
 // What the window tells a user whose field it cannot read: the field, the cause as
 // far as the text shows it, and a text the field does read.
-QString unreadableFieldMessage(const FieldError& error);
+std::string unreadableFieldMessage(const FieldError& error);

@@ -2,10 +2,7 @@
 
 #include "../model/defaults.h"
 #include "parameterfields.h"
-
-#include <QStringList>
-
-#include "qtprinters.h"
+#include "splittext.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +21,7 @@ TEST_P(CurveFindings, SayWhatIsMissingWhyAndWhatToChange)
     CircuitParameters p = defaultParameters();
     GetParam().change(p);
     const auto curves = computeCurves(p);
-    EXPECT_EQ(curveFindingsMessage(reportCurves(p, curves)), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(curveFindingsMessage(reportCurves(p, curves)), std::string(GetParam().message));
 }
 
 // The parameters in SI units: C = −0.01 μF is −1e-8 F, N = 1 a step of 22050 Hz.
@@ -129,18 +126,18 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
 {
     CircuitParameters p = defaultParameters();
     p.B = 1e7;
-    const QStringList lines = curveFindingsMessage(reportCurves(p, computeCurves(p))).split(u'\n');
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("グラフに描けない曲線があります。"));
+    const auto lines = splitText(curveFindingsMessage(reportCurves(p, computeCurves(p))), "\n");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string("グラフに描けない曲線があります。"));
     // Up to 18 ℃ the exponential overflows, and all three curves miss it alike.
-    EXPECT_EQ(lines[1], QStringLiteral("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：R25 または B "
-                                       "が大きすぎて、抵抗値の指数関数が桁あふれします。R25 と B "
-                                       "を見直してください（例：R25 = 47、B = 3610）。"));
-    EXPECT_EQ(lines[2], QStringLiteral("・抵抗値（32〜100 ℃）：B が大きすぎて、抵抗値が 0 に丸め"
-                                       "られます。B を見直してください（例：3610）。"));
+    EXPECT_EQ(lines[1], std::string("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：R25 または B "
+                                    "が大きすぎて、抵抗値の指数関数が桁あふれします。R25 と B "
+                                    "を見直してください（例：R25 = 47、B = 3610）。"));
+    EXPECT_EQ(lines[2], std::string("・抵抗値（32〜100 ℃）：B が大きすぎて、抵抗値が 0 に丸め"
+                                    "られます。B を見直してください（例：3610）。"));
     // At 19 ℃ the resistance is finite, but (R + Rs) × Rp is not.
     EXPECT_TRUE(
-        lines[3].startsWith(QStringLiteral("・発振周波数（19 ℃）：R25、B と Rp の値が大きすぎて")));
+        lines[3].starts_with(std::string("・発振周波数（19 ℃）：R25、B と Rp の値が大きすぎて")));
 }
 
 // Each cause as the diagnosis gives it, on a frequency curve missing everywhere: the
@@ -186,35 +183,10 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         reports[1].missing = {{c.failure, {{0, 100}}}};
         EXPECT_EQ(
             curveFindingsMessage(reports),
-            QStringLiteral("グラフに描けない曲線があります。\n・発振周波数（0〜100 ℃ の全域）：") +
-                QString::fromUtf8(c.cause))
+            std::string("グラフに描けない曲線があります。\n・発振周波数（0〜100 ℃ の全域）：") +
+                std::string(c.cause))
             << c.cause;
     }
-}
-
-TEST(FailureInBrief, SaysTheCauseInAFewWords)
-{
-    const struct {
-        Failure failure;
-        const char* text;
-    } cases[] = {
-        {{FailureCause::NegativeParameter, 1u << field::C}, "C が負"},
-        {{FailureCause::FrequencyInfinite, (1u << field::C) | (1u << field::K)}, "C と K が 0"},
-        {{FailureCause::FrequencyStepInfinite, 1u << field::N}, "N が 0"},
-        {{FailureCause::NetworkShorted, 1u << field::Rp}, "Rp が 0"},
-        {{FailureCause::R25Negative, 1u << field::R25}, "R25 が負"},
-        {{FailureCause::CalculationOverflow, (1u << field::R25) | (1u << field::Rp)},
-         "R25 と Rp が大きすぎる"},
-        {{FailureCause::CalculationOverflow, 0}, "値が大きすぎる"},
-        {{FailureCause::NetworkShorted, 1u << field::Rs}, "サーミスタの抵抗値と Rs の和が 0"},
-        {{FailureCause::NetworkShorted, (1u << field::Rs) | (1u << field::Rp)},
-         "(R + Rs) + Rp が 0"},
-        {{FailureCause::FrequencyStepNegative, 1u << field::N}, "N が負"},
-        {{FailureCause::CalculationUnderflow, 1u << field::K}, "K が小さすぎる"},
-        {{FailureCause::CalculationUnderflow, 0}, "値が小さすぎる"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(failureInBrief(c.failure), QString::fromUtf8(c.text)) << c.text;
 }
 
 } // namespace

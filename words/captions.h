@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <cstddef>
+#include <string>
 
 struct ControlLayout;
 
@@ -10,20 +9,20 @@ struct ControlLayout;
 
 // What a caption or the button shows: its own text, a field's name or unit, or an
 // axis's unit.
-QString controlCaption(const ControlLayout& control);
+std::string controlCaption(const ControlLayout& control);
 // "R25": the parameter as its caption names it.
-QString fieldName(std::size_t field);
+std::string fieldName(std::size_t field);
 // "R25=": the caption left of a field.
-QString fieldCaption(std::size_t field);
+std::string fieldCaption(std::size_t field);
 // "R25（kΩ）", or "N" for a field without a unit.
-QString fieldLabel(std::size_t field);
+std::string fieldLabel(std::size_t field);
 // "25 ℃ でのサーミスタの抵抗値": what the field means to the circuit.
-QString fieldMeaning(std::size_t field);
+std::string fieldMeaning(std::size_t field);
 // "R25（kΩ）：25 ℃ でのサーミスタの抵抗値", for a screen reader.
-QString fieldAccessibleName(std::size_t field);
+std::string fieldAccessibleName(std::size_t field);
 // The same with the field's default: "…の抵抗値（初期値 47）".
-QString fieldToolTip(std::size_t field);
+std::string fieldToolTip(std::size_t field);
 // "44100 / 2 / N": the frequency step as the texts write it.
-QString frequencyStepFormula();
+std::string frequencyStepFormula();
 // The drawing area's name, for a screen reader.
-QString chartAccessibleName();
+std::string chartAccessibleName();

@@ -2,10 +2,7 @@
 
 #include "../model/defaults.h"
 #include "parameterfields.h"
-
-#include <QStringList>
-
-#include "qtprinters.h"
+#include "splittext.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +10,7 @@ namespace {
 
 TEST(ChartSummary, BeforeTheFirstCalculateSaysHowToDrawTheCurves)
 {
-    EXPECT_EQ(noCurvesSummary(), QStringLiteral("「計算」を押すとグラフに曲線を描きます。"));
+    EXPECT_EQ(noCurvesSummary(), std::string("「計算」を押すとグラフに曲線を描きます。"));
 }
 
 // Hand figures of the default circuit: 142.356 kΩ, 536.665 Hz and 0.41677 ℃ at 0 ℃;
@@ -23,10 +20,10 @@ TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
     const CircuitParameters p = defaultParameters();
     const auto curves = computeCurves(p);
     EXPECT_EQ(chartSummary(curves, reportCurves(p, curves)),
-              QStringLiteral("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
-                             "発振周波数 537 Hz（0 ℃）・1.60 kHz（25 ℃）・15.0 kHz（100 ℃）／"
-                             "温度分解能 0.417 ℃（0 ℃）・0.169 ℃（25 ℃）・0.0343 ℃（100 ℃）、"
-                             "最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）"));
+              std::string("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
+                          "発振周波数 537 Hz（0 ℃）・1.60 kHz（25 ℃）・15.0 kHz（100 ℃）／"
+                          "温度分解能 0.417 ℃（0 ℃）・0.169 ℃（25 ℃）・0.0343 ℃（100 ℃）、"
+                          "最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）"));
 }
 
 TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
@@ -35,11 +32,11 @@ TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
     p.R25 = 470000; // over 1000 kΩ up to 7 °C
     p.frequencyStep = 22050.0 / 0.0;
     const auto curves = computeCurves(p);
-    const QStringList parts = chartSummary(curves, reportCurves(p, curves)).split(u'／');
-    ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(parts[0], QStringLiteral("抵抗値 1.42 MΩ（0 ℃）・470 kΩ（25 ℃）・41.2 kΩ（100 ℃）"
-                                       "、0〜7 ℃ では 1000 kΩ を超えて目盛の範囲外"));
-    EXPECT_EQ(parts[2], QStringLiteral("温度分解能：計算できません（N が 0）"));
+    const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0], std::string("抵抗値 1.42 MΩ（0 ℃）・470 kΩ（25 ℃）・41.2 kΩ（100 ℃）"
+                                    "、0〜7 ℃ では 1000 kΩ を超えて目盛の範囲外"));
+    EXPECT_EQ(parts[2], std::string("温度分解能：計算できません（N が 0）"));
 }
 
 TEST(ChartSummary, NamesTheLowerEdgeOfACurveBelowItsAxis)
@@ -48,10 +45,10 @@ TEST(ChartSummary, NamesTheLowerEdgeOfACurveBelowItsAxis)
     // 10 kΩ at 25 ℃ falls under 1 kΩ above 95.01 ℃: 1/T < 1/298.15 − ln 10 / 3610.
     p.R25 = 10000;
     const auto curves = computeCurves(p);
-    const QStringList parts = chartSummary(curves, reportCurves(p, curves)).split(u'／');
-    ASSERT_EQ(parts.size(), 3);
-    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("、96〜100 ℃ では 1 kΩ 未満で目盛の範囲外")))
-        << parts[0].toStdString();
+    const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_TRUE(parts[0].ends_with(std::string("、96〜100 ℃ では 1 kΩ 未満で目盛の範囲外")))
+        << parts[0];
 }
 
 TEST(ChartSummary, AMissingValueIsADashAndTheCurveSaysWhy)
@@ -59,18 +56,19 @@ TEST(ChartSummary, AMissingValueIsADashAndTheCurveSaysWhy)
     CircuitParameters p = defaultParameters();
     p.C = -1e-8;
     auto curves = computeCurves(p);
-    EXPECT_EQ(chartSummary(curves, reportCurves(p, curves)).split(u'／').mid(1),
-              QStringList({QStringLiteral("発振周波数：計算できません（C が負）"),
-                           QStringLiteral("温度分解能：計算できません（C が負）")}));
+    const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
+    EXPECT_EQ(std::vector<std::string>(parts.begin() + 1, parts.end()),
+              (std::vector<std::string>{"発振周波数：計算できません（C が負）",
+                                        "温度分解能：計算できません（C が負）"}));
 
     // One degree without a point, for no cause the formulas know of: a coordinate a
     // float cannot hold.
     const CircuitParameters defaults = defaultParameters();
     curves = computeCurves(defaults);
     curves[1].points[25].placement = Placement::ValueNotFinite;
-    EXPECT_EQ(chartSummary(curves, reportCurves(defaults, curves)).split(u'／')[1],
-              QStringLiteral("発振周波数 537 Hz（0 ℃）・—（25 ℃）・15.0 kHz（100 ℃）、25 ℃ では"
-                             "計算できません（値が大きすぎる）"));
+    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(defaults, curves)), "／")[1],
+              std::string("発振周波数 537 Hz（0 ℃）・—（25 ℃）・15.0 kHz（100 ℃）、25 ℃ では"
+                          "計算できません（値が大きすぎる）"));
 }
 
 TEST(ChartSummary, ACauseThatReadsTheSameForOtherFieldsIsGivenOnce)
@@ -87,18 +85,17 @@ TEST(ChartSummary, ACauseThatReadsTheSameForOtherFieldsIsGivenOnce)
         {{FailureCause::FrequencyFalls, (1u << field::Rs) | (1u << field::K)}, {{61, 100}}},
     };
     EXPECT_EQ(
-        chartSummary(curves, reports).split(u'／')[2],
-        QStringLiteral("温度分解能：計算できません（温度が上がると発振周波数が下がる、B が負）"));
+        splitText(chartSummary(curves, reports), "／")[2],
+        std::string("温度分解能：計算できません（温度が上がると発振周波数が下がる、B が負）"));
 }
 
 TEST(ChartToolTip, PutsTheReadingAtTheCursorAboveTheSummaryOneCurveALine)
 {
     const CurveReading reading{37, {29420.1, 2528.77, std::nullopt}};
     EXPECT_EQ(readingText(reading),
-              QStringLiteral("37 ℃：抵抗値 29.4 kΩ、発振周波数 2.53 kHz、温度分解能 —"));
-    EXPECT_EQ(chartToolTip(QStringLiteral("a／b／c"), QStringLiteral("r")),
-              QStringLiteral("r\na\nb\nc"));
-    EXPECT_EQ(chartToolTip(QStringLiteral("a／b／c")), QStringLiteral("a\nb\nc"));
+              std::string("37 ℃：抵抗値 29.4 kΩ、発振周波数 2.53 kHz、温度分解能 —"));
+    EXPECT_EQ(chartToolTip(std::string("a／b／c"), std::string("r")), std::string("r\na\nb\nc"));
+    EXPECT_EQ(chartToolTip(std::string("a／b／c")), std::string("a\nb\nc"));
 }
 
 } // namespace

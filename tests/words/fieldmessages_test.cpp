@@ -1,7 +1,5 @@
 #include "fieldmessages.h"
 
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +19,7 @@ TEST_P(UnreadableField, NamesTheFieldTheCauseAndTheRemedy)
     texts[GetParam().field] = GetParam().text;
     const ParameterReading reading = readParameters(texts);
     ASSERT_TRUE(reading.error);
-    EXPECT_EQ(unreadableFieldMessage(*reading.error), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(unreadableFieldMessage(*reading.error), std::string(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +93,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "してください（例：2048）。"},
         FieldCase{"LongTextShortened", 5, "0123456789abcdefghij0123456789abcdefghij",
                   "N の「0123456789abcdefghij0123456789…」は数値として読み取れません。数値を入力"
-                  "してください（例：2048）。"}),
+                  "してください（例：2048）。"},
+        // Thirty characters of three UTF-8 bytes each, not thirty bytes.
+        FieldCase{"LongKanaShortenedByCharacters", 5,
+                  "あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこさ",
+                  "N の「あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこ…」は数値と"
+                  "して読み取れません。数値を入力してください（例：2048）。"},
+        // The cut falls after the thirtieth character as it is seen: an emoji of two
+        // UTF-16 units, a letter with its combining accent, a family joined by ZWJ and
+        // a flag of two regional indicators each count as one and stay whole.
+        FieldCase{"CutAfterAWholeEmoji", 5, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F600x",
+                  "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F600…」は数値として読み取れません。数値"
+                  "を入力してください（例：2048）。"},
+        FieldCase{"CutAfterALetterWithItsAccent", 5, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaae\u0301x",
+                  "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaae\u0301…」は数値として読み取れません。数値を"
+                  "入力してください（例：2048）。"},
+        FieldCase{"CutAfterAJoinedFamily", 5,
+                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F468\u200D\U0001F469\u200D\U0001F467x",
+                  "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F468\u200D\U0001F469\u200D\U0001F467"
+                  "…」は数値として読み取れません。数値を入力してください（例：2048）。"},
+        FieldCase{"CutBetweenTwoFlags", 5,
+                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F1EF\U0001F1F5\U0001F1EF\U0001F1F5",
+                  "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F1EF\U0001F1F5…」は数値として読み取れ"
+                  "ません。数値を入力してください（例：2048）。"},
+        // An overlong "/" and a lone surrogate, each byte shown as U+FFFD.
+        FieldCase{"InvalidBytesShowAsReplacementCharacters", 5,
+                  "4\xC0\xAF"
+                  "7\xED\xA0\x80",
+                  "N の「4\uFFFD\uFFFD7\uFFFD\uFFFD\uFFFD」は数値として読み取れません。数値を入力"
+                  "してください（例：2048）。"},
+        FieldCase{"PatternMarksStayAsTyped", 6, "%2%1",
+                  "K の「%2%1」は数値として読み取れません。数値を入力してください（例：1.3）。"}),
     [](const testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
 
 } // namespace

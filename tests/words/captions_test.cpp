@@ -1,7 +1,5 @@
 #include "captions.h"
 
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,8 +10,8 @@ TEST(FieldTexts, CaptionsLabelsAndAccessibleNamesComeFromTheFieldTable)
     const char* const labels[] = {"R25（kΩ）", "B（K）", "C（μF）", "Rs（kΩ）",
                                   "Rp（kΩ）",  "N",      "K"};
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(fieldCaption(i), QString::fromUtf8(captions[i]));
-        EXPECT_EQ(fieldLabel(i), QString::fromUtf8(labels[i]));
+        EXPECT_EQ(fieldCaption(i), std::string(captions[i]));
+        EXPECT_EQ(fieldLabel(i), std::string(labels[i]));
     }
     const char* const names[] = {"R25（kΩ）：25 ℃ でのサーミスタの抵抗値",
                                  "B（K）：サーミスタの B 定数",
@@ -23,16 +21,15 @@ TEST(FieldTexts, CaptionsLabelsAndAccessibleNamesComeFromTheFieldTable)
                                  "N：周波数の刻み 44100 / 2 / N Hz を決める数",
                                  "K：発振回路の定数"};
     for (std::size_t i = 0; i < 7; ++i)
-        EXPECT_EQ(fieldAccessibleName(i), QString::fromUtf8(names[i]));
-    EXPECT_EQ(chartAccessibleName(), QStringLiteral("グラフ"));
+        EXPECT_EQ(fieldAccessibleName(i), std::string(names[i]));
+    EXPECT_EQ(chartAccessibleName(), std::string("グラフ"));
 }
 
 TEST(FieldTexts, EachFieldsToolTipGivesItsMeaningUnitAndDefault)
 {
-    EXPECT_EQ(fieldToolTip(0),
-              QStringLiteral("R25（kΩ）：25 ℃ でのサーミスタの抵抗値（初期値 47）"));
+    EXPECT_EQ(fieldToolTip(0), std::string("R25（kΩ）：25 ℃ でのサーミスタの抵抗値（初期値 47）"));
     EXPECT_EQ(fieldToolTip(5),
-              QStringLiteral("N：周波数の刻み 44100 / 2 / N Hz を決める数（初期値 2048）"));
+              std::string("N：周波数の刻み 44100 / 2 / N Hz を決める数（初期値 2048）"));
 }
 
 } // namespace

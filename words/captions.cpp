@@ -1,0 +1,74 @@
+#include "captions.h"
+
+#include "circuitparameters.h"
+#include "form1layout.h"
+#include "parameterfields.h"
+#include "quantitytext.h"
+#include "textpattern.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// In the field table's order.
+constexpr std::array<std::string_view, parameterFieldCount> fieldMeanings{
+    "25 ℃ でのサーミスタの抵抗値",
+    "サーミスタの B 定数",
+    "発振回路のコンデンサの容量",
+    "サーミスタに直列につなぐ抵抗",
+    "サーミスタと Rs の組に並列につなぐ抵抗",
+    "周波数の刻み %1 Hz を決める数",
+    "発振回路の定数",
+};
+
+} // namespace
+
+std::string fieldName(std::size_t field) { return std::string(parameterFields.at(field).name); }
+
+std::string fieldCaption(std::size_t field) { return fieldName(field) + '='; }
+
+std::string controlCaption(const ControlLayout& c)
+{
+    switch (c.captionText) {
+    case CaptionText::FieldName:
+        return fieldCaption(c.field);
+    case CaptionText::FieldUnit:
+        return std::string(parameterFields.at(c.field).unit);
+    case CaptionText::AxisUnit:
+        return axisCaption(c.axis);
+    case CaptionText::Own:
+        break;
+    }
+    return std::string(c.caption);
+}
+
+std::string fieldLabel(std::size_t field)
+{
+    const std::string_view unit = parameterFields.at(field).unit;
+    return unit.empty() ? fieldName(field) : filledIn("%1（%2）", {fieldName(field), unit});
+}
+
+std::string fieldMeaning(std::size_t field)
+{
+    const std::string_view meaning = fieldMeanings.at(field);
+    return field == field::N ? filledIn(meaning, {frequencyStepFormula()}) : std::string(meaning);
+}
+
+std::string frequencyStepFormula()
+{
+    return filledIn("%1 / 2 / N", {std::to_string(static_cast<int>(sampleRate))});
+}
+
+std::string fieldAccessibleName(std::size_t field)
+{
+    return fieldLabel(field) + "：" + fieldMeaning(field);
+}
+
+std::string fieldToolTip(std::size_t field)
+{
+    return filledIn("%1（初期値 %2）",
+                    {fieldAccessibleName(field), parameterFields.at(field).defaultText});
+}
+
+std::string chartAccessibleName() { return "グラフ"; }

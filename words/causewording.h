@@ -1,0 +1,29 @@
+#pragma once
+
+#include "circuitfailure.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the texts tell one cause: the sentence of the message under the chart and the
+// few words of the summary and the tooltip, side by side. In both, "%1" stands for
+// the fields the failure names ("C と K"), "%2" for their defaults as an example
+// ("（例：0.01）", "（例：C = 0.01、K = 1.3）") and "%3" for the frequency step's formula.
+struct CauseWording {
+    FailureCause cause;
+    // The row holds for a failure naming exactly these fields; empty: any fields.
+    // The rows with fields come before their cause's row for any fields.
+    std::optional<std::uint8_t> fields;
+    std::string_view message;
+    std::string_view brief;
+};
+
+// The first row that holds for the failure.
+const CauseWording& causeWording(const Failure& failure);
+
+// "C が 0 のため、発振周波数が無限大になります。C には正の値を入力してください（例：0.01）。"
+std::string causeMessage(const Failure& failure);
+// The same in a few words, for the chart's summary: "C が負", "N が 0".
+std::string failureInBrief(const Failure& failure);
