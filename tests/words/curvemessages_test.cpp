@@ -204,19 +204,26 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
                                     "に丸められます。B を見直してください（例：3610）。"));
     // At 19 ℃ the resistance is finite, but (R + Rs) × Rp is not; of its fields only
     // B is off its default.
-    EXPECT_EQ(lines[3], std::string("・発振周波数（19 ℃）：B の値が大きすぎて、計算の途中で倍精度"
-                                    "の範囲を超えます。B の桁を見直してください（例：3610）。"));
+    // At 19 ℃ the resistance is finite, but (R + Rs) × Rp is not; of its fields only
+    // B is off its default. The resolution there comes from that missing frequency.
+    EXPECT_EQ(lines[3],
+              std::string("・発振周波数と温度分解能（19 ℃）：B の値が大きすぎて、計算の途中"
+                          "で倍精度の範囲を超えます。B の桁を見直してください（例：3610"
+                          "）。"));
     // Between, R is 1e49 Ω or more, or 1e-44 Ω or less: beside Rp or Rs it is lost to
-    // rounding, and f2 − f1 is rounding alone. Where that leaves no resolution (23 ℃
-    // among the degrees, which degrees depending on how the last bits fall), B is named
-    // as what drives it, and nothing is said to fall.
-    ASSERT_EQ(lines.size(), 5u);
-    const std::string cause = "：B の値が大きすぎて、0.1 ℃ の温度変化による発振周波数の変化が"
-                              "倍精度で表せる差より小さくなり、温度分解能を計算できません。B を"
-                              "見直してください（例：3610）。";
-    EXPECT_TRUE(lines[4].starts_with("・温度分解能（")) << lines[4];
-    EXPECT_TRUE(lines[4].ends_with(cause)) << lines[4];
-    EXPECT_NE(lines[4].find("23 ℃"), std::string::npos) << lines[4];
+    // rounding, and f2 − f1 is rounding alone. There B is named as what drives it, and
+    // nothing is said to fall.
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4], std::string("・温度分解能（20〜24 ℃、26〜31 ℃）：B の値が大きすぎて、0.1 ℃ "
+                                    "の温度変化による発振周波数の変化が倍精度で表せる差より小さく"
+                                    "なり、温度分解能を計算できません。B を見直してください（例："
+                                    "3610）。"));
+    // At 25 ℃ R falls from 47 kΩ to 0.61 Ω in 0.1 K: a resolution of 1.4e-5 ℃, the
+    // curve's one point, under the axis; B, not N, is what puts it there.
+    EXPECT_EQ(lines[5], std::string("・温度分解能は 25 ℃ で 0.001 ℃ 未満となり、目盛の範囲（0.001"
+                                    "〜1 ℃）の外です。"));
+    EXPECT_EQ(lines[6], std::string("・温度分解能が目盛の範囲の外にあるのは、B が大きすぎるためです"
+                                    "。B を小さくしてください（例：3610）。"));
 }
 
 // Each cause as the diagnosis gives it, on a frequency curve missing everywhere: the
