@@ -16,10 +16,10 @@ run: deps-run configure
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc)
 
-# No X server, no Wayland compositor and no package: what a change to the code needs
-# before it is tried in the real window.
+# No X server, no Wayland compositor, no package and no fuzzing: what a change to the
+# code needs before it is tried in the real window.
 check: deps-test build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc) -LE 'e2e|package|install'
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc) -LE 'e2e|package|install|fuzz'
 
 build: configure
 	cmake --build $(BUILD_DIR)

@@ -13,86 +13,102 @@ using enum FailureCause;
 
 constexpr std::optional<FieldSet> anyFields;
 constexpr FieldSet noFields;
+constexpr std::string_view notComputed = "計算できません";
+constexpr std::string_view notOnLogAxis = "対数目盛に描けません";
+constexpr std::string_view notDrawn = "描きません";
 
 // Without fields the step that left range is not known, nor which way it left.
 constexpr std::string_view unknownStep =
-    "値が大きすぎるか小さすぎて、計算の途中で倍精度の範囲を超えます。桁の大きすぎる値や"
-    "小さすぎる値がないか、各欄を見直してください。";
+    "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
+    "値や小さすぎる値がないか、各欄を見直してください。";
 
 const CauseWording causeWordings[] = {
     {R25Zero, anyFields,
-     "R25 が 0 のため、抵抗値が 0 になります。R25 には正の値を入力してください%2。", "R25 が 0"},
+     "R25 が 0 のため、抵抗値が 0 になります。R25 には正の値を入力してください%2。", "R25 が 0",
+     notOnLogAxis},
     {R25Negative, anyFields,
-     "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負"},
-    {ResistanceOverflow, noFields, unknownStep, "値が大きすぎる"},
+     "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負",
+     notOnLogAxis},
+    {ResistanceOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
+    // Either of the two may be the one: the exponential of a large B, or a large R25
+    // times it.
+    {ResistanceOverflow, FieldSet{field::R25, field::B},
+     "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 と B を見直して"
+     "ください%2。",
+     "R25 または B が大きすぎる", notComputed},
     {ResistanceOverflow, anyFields,
-     "%1 が大きすぎて、抵抗値の指数関数が桁あふれします。%1 を見直してください%2。",
-     "%1 が大きすぎる"},
-    {ResistanceUnderflow, noFields, unknownStep, "値が大きすぎる"},
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。%1 を見直してください%2。",
+     "%1 が大きすぎる", notComputed},
+    {ResistanceUnderflow, noFields, unknownStep, "値が小さすぎる", notComputed},
     {ResistanceUnderflow, anyFields,
-     "%1 が大きすぎて、抵抗値が 0 に丸められます。%1 を見直してください%2。", "%1 が大きすぎる"},
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。%1 を見直して"
+     "ください%2。",
+     "%1 が大きすぎる", notComputed},
     {NetworkShorted, FieldSet{field::Rp},
      "Rp が 0 のため回路が短絡し、発振周波数が無限大になります。Rp には正の値を入力して"
      "ください%2。",
-     "Rp が 0"},
+     "Rp が 0", notComputed},
     {NetworkShorted, anyFields,
      "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
      "Rs を見直してください%2。",
-     "サーミスタの抵抗値と Rs の和が 0"},
+     "サーミスタの抵抗値と Rs の和が 0", notComputed},
     {FrequencyInfinite, anyFields,
-     "%1 が 0 のため、発振周波数が無限大になります。%1 には正の値を入力してください%2。",
-     "%1 が 0"},
+     "%1 が 0 のため、発振周波数が無限大になります。%1 には正の値を入力してください%2。", "%1 が 0",
+     notComputed},
     {NegativeParameter, anyFields,
-     "%1 が負のため、発振周波数が負になります。%1 には正の値を入力してください%2。", "%1 が負"},
+     "%1 が負のため、発振周波数が負になります。%1 には正の値を入力してください%2。", "%1 が負",
+     notOnLogAxis},
     {ResistorNegative, FieldSet{field::Rs},
      "Rs が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rs には "
      "0 以上の値を入力してください%2。",
-     "Rs が負"},
+     "Rs が負", notDrawn},
     {ResistorNegative, FieldSet{field::Rp},
      "Rp が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rp には"
      "正の値を入力してください%2。",
-     "Rp が負"},
+     "Rp が負", notDrawn},
     {ResistorNegative, anyFields,
      "%1 が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rs には "
      "0 以上の値を、Rp には正の値を入力してください%2。",
-     "%1 が負"},
+     "%1 が負", notDrawn},
     {FrequencyStepInfinite, anyFields,
      "N が 0 のため、周波数の刻み %3 が無限大になります。N には正の値を入力してください%2。",
-     "%1 が 0"},
+     "%1 が 0", notComputed},
     {FrequencyStepNegative, anyFields,
      "N が負のため、周波数の刻み %3 と温度分解能が負になります。N には正の値を入力して"
      "ください%2。",
-     "%1 が負"},
+     "%1 が負", notOnLogAxis},
     {BZero, anyFields,
      "B が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大になります。B には"
      "サーミスタの B 定数を入力してください%2。",
-     "%1 が 0"},
+     "%1 が 0", notComputed},
     {BNegative, anyFields,
      "B が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。負の値は"
      "対数目盛に描けません。B には正の値を入力してください%2。",
-     "%1 が負"},
+     "%1 が負", notOnLogAxis},
     {FrequencyFalls, noFields,
      "温度が上がると発振周波数が下がるため、温度分解能が負になります。各欄の値を見直して"
      "ください。",
-     "温度が上がると発振周波数が下がる"},
+     "温度が上がると発振周波数が下がる", notOnLogAxis},
     {FrequencyFalls, anyFields,
      "%1 が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。%1 には正の"
      "値を入力してください%2。",
-     "%1 が負"},
+     "%1 が負", notOnLogAxis},
     {FrequencyChangeLost, noFields,
      "0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さく、温度分解能を計算"
      "できません。各欄の値を見直してください。",
-     "発振周波数の変化が倍精度で表せない"},
+     "発振周波数の変化が倍精度で表せない", notComputed},
     {FrequencyChangeLost, anyFields,
      "%4、0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さくなり、温度分解能"
      "を計算できません。%1 を見直してください%2。",
-     "%5ため発振周波数の変化が倍精度で表せない"},
-    {CalculationOverflow, noFields, unknownStep, "値が大きすぎる"},
+     "%5ため発振周波数の変化が倍精度で表せない", notComputed},
+    {CalculationOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
     {CalculationOverflow, anyFields,
-     "%4、計算の途中で倍精度の範囲を超えます。%1 の桁を見直してください%2。", "%5"},
-    {CalculationUnderflow, noFields, unknownStep, "値が小さすぎる"},
+     "%4、計算の途中で倍精度で扱える範囲を超えます。%1 の桁を見直してください%2。", "%5",
+     notComputed},
+    {CalculationUnderflow, noFields, unknownStep, "値が小さすぎる", notComputed},
     {CalculationUnderflow, anyFields,
-     "%4、計算の途中で 0 になります。%1 の桁を見直してください%2。", "%5"},
+     "%4、計算の途中で倍精度で扱える範囲を下回り、0 になります。%1 の桁を見直してください%2。",
+     "%5", notComputed},
 };
 
 // "B と R25", "R25、Rs と Rp": the fields in index order.

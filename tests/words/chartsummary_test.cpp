@@ -22,7 +22,7 @@ TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
               std::string("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
                           "発振周波数 537 Hz（0 ℃）・1.60 kHz（25 ℃）・15.0 kHz（100 ℃）／"
                           "温度分解能 0.417 ℃（0 ℃）・0.169 ℃（25 ℃）・0.0343 ℃（100 ℃）、"
-                          "最大 0.417 ℃（0 ℃）、最小 0.0343 ℃（100 ℃）"));
+                          "最も粗い 0.417 ℃（0 ℃）、最も細かい 0.0343 ℃（100 ℃）"));
 }
 
 TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
@@ -57,8 +57,8 @@ TEST(ChartSummary, AMissingValueIsADashAndTheCurveSaysWhy)
     auto curves = computeCurves(parametersOf(v));
     const auto parts = splitText(chartSummary(curves, reportCurves(v, curves)), "／");
     EXPECT_EQ(std::vector<std::string>(parts.begin() + 1, parts.end()),
-              (std::vector<std::string>{"発振周波数：計算できません（C が負）",
-                                        "温度分解能：計算できません（C が負）"}));
+              (std::vector<std::string>{"発振周波数：対数目盛に描けません（C が負）",
+                                        "温度分解能：対数目盛に描けません（C が負）"}));
 
     // One degree without a point, for no cause the formulas know of: a coordinate a
     // float cannot hold.
@@ -82,7 +82,17 @@ TEST(ChartSummary, ACauseThatReadsTheSameForOtherFieldsIsGivenOnce)
         {{FailureCause::FrequencyFalls, {field::C}, {}}, {{61, 100}}},
     };
     EXPECT_EQ(splitText(chartSummary(curves, reports), "／")[2],
-              std::string("温度分解能：計算できません（C が負、B が負）"));
+              std::string("温度分解能：対数目盛に描けません（C が負、B が負）"));
+}
+
+// A zero resistance is computed, it is the log axis that cannot hold it.
+TEST(ChartSummary, AZeroResistanceIsNotOnTheLogAxisRatherThanNotComputed)
+{
+    FieldValues v = defaultFieldValues();
+    v[field::R25] = 0;
+    const auto curves = computeCurves(parametersOf(v));
+    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(v, curves)), "／")[0],
+              std::string("抵抗値：対数目盛に描けません（R25 が 0）"));
 }
 
 TEST(ChartToolTip, PutsTheReadingAtTheCursorAboveTheSummaryOneCurveALine)
