@@ -3,9 +3,12 @@
 #include "../model/defaults.h"
 #include "circuitmodel.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -202,6 +205,34 @@ TEST(Curves, AResolutionIsDrawnOnlyFromFrequenciesThatMeanSomething)
         EXPECT_TRUE(curves[2].values[t] == expected ||
                     (std::isnan(curves[2].values[t]) && std::isnan(expected)))
             << t << " °C";
+    }
+}
+
+// The curves hold the formulas' own values, bit for bit, over parameter sets of every
+// scale and sign: computing all three in one pass changes none of them.
+TEST(Curves, HoldTheFormulasValuesBitForBit)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+               (std::isnan(a) && std::isnan(b));
+    };
+    for (int round = 0; round < 200; ++round) {
+        FieldValues v = defaultFieldValues();
+        for (double& n : v)
+            n *= round % 5 == 0 ? mantissa(random) : std::pow(10.0, exponent(random));
+        const CircuitParameters p = parametersOf(v);
+        const auto curves = computeCurves(p);
+        for (std::size_t i = 0; i < curvePointCount; ++i) {
+            const int t = celsiusAt(i);
+            const double r = thermistorResistance(p, t + 273.15);
+            ASSERT_TRUE(same(curves[0].values[i], r)) << round << ", " << t;
+            ASSERT_TRUE(same(curves[1].values[i], oscillatorFrequency(p, r))) << round << ", " << t;
+            ASSERT_TRUE(same(curves[2].values[i], temperatureResolution(p, t)))
+                << round << ", " << t;
+        }
     }
 }
 
