@@ -139,7 +139,7 @@ bool isUnitOrSymbol(std::string_view word)
 {
     static constexpr std::string_view known[] = {"R",   "Hz",  "kHz", "MHz", "GHz", "THz",
                                                  "nHz", "pHz", "k",   "M",   "G",   "T",
-                                                 "m",   "n",   "p",   "nF",  "F"};
+                                                 "m",   "n",   "p",   "nF",  "F",   "pF"};
     return std::find(std::begin(known), std::end(known), word) != std::end(known);
 }
 

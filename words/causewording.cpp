@@ -15,6 +15,7 @@ constexpr std::optional<FieldSet> anyFields;
 constexpr FieldSet noFields;
 constexpr std::string_view notComputed = "計算できません";
 constexpr std::string_view notOnLogAxis = "対数目盛に描けません";
+// Refused, though a number would come out: no circuit of real parts gives it.
 constexpr std::string_view notDrawn = "描きません";
 
 // Without fields the step that left range is not known, nor which way it left.
