@@ -155,14 +155,26 @@ TEST(CurveFindings, AResolutionFinerThanItsAxisNamesNoField)
 TEST(CurveFindings, TwoFieldsOffNameNoneAndLeaveEachCurveItsRemedy)
 {
     // R25 = 47000 and C = 1000: back at its default, either leaves a curve outside.
-    const auto findings = findingsFor([](FieldValues& v) {
-        v[field::R25] = 47000;
-        v[field::C] = 1000;
-    });
-    ASSERT_FALSE(findings.empty());
-    for (const CurveFinding& f : findings) {
-        EXPECT_NE(f.kind, FindingKind::FieldOff);
-        EXPECT_FALSE(f.field);
+    // C = 0.13 and K = 16.9 each lower the frequency 13 times, together 169 times, to
+    // 88.7 Hz at most, and make the resolution 169 times coarser, 5.8 ℃ at the finest:
+    // back at its default, either puts every curve back, so neither is the one.
+    void (*const changes[])(FieldValues&) = {
+        [](FieldValues& v) {
+            v[field::R25] = 47000;
+            v[field::C] = 1000;
+        },
+        [](FieldValues& v) {
+            v[field::C] = 0.13;
+            v[field::K] = 16.9;
+        },
+    };
+    for (const auto change : changes) {
+        const auto findings = findingsFor(change);
+        ASSERT_FALSE(findings.empty());
+        for (const CurveFinding& f : findings) {
+            EXPECT_NE(f.kind, FindingKind::FieldOff);
+            EXPECT_FALSE(f.field);
+        }
     }
 }
 
