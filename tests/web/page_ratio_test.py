@@ -1,6 +1,6 @@
 """The page at device pixel ratios 2, 1.5 and 4 (beyond the first memory the program
-reserves): every line and point on whole device pixels,
-no blur and no anti-aliased grey, and Picture1 as the desktop draws it at the same scale.
+reserves): every line and point on whole device pixels, no blur and no anti-aliased
+grey, and Picture1 as the desktop draws it at the same scale.
 usage: page_ratio_test.py PAGE DESKTOPWINDOW RATIO"""
 import sys
 import unittest
