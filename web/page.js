@@ -28,6 +28,16 @@ var pageToolkit = (function () {
     element.style.width = rect[2] + "px";
     element.style.height = rect[3] + "px";
   }
+  // The font's ascent and descent, as the desktop's font metrics give them; a browser
+  // that does not tell them (Firefox before 116) gets those of Noto Sans CJK.
+  function fontAscent(metrics) {
+    return typeof metrics.fontBoundingBoxAscent === "number" ? metrics.fontBoundingBoxAscent
+                                                             : 1.16 * fontPx;
+  }
+  function fontDescent(metrics) {
+    return typeof metrics.fontBoundingBoxDescent === "number" ? metrics.fontBoundingBoxDescent
+                                                              : 0.29 * fontPx;
+  }
   function rgb(colour) {
     return "rgb(" + colour[0] + "," + colour[1] + "," + colour[2] + ")";
   }
@@ -190,7 +200,7 @@ var pageToolkit = (function () {
     windowFontHeight: function () {
       measure.font = cssFont(fontPx);
       const metrics = measure.measureText("10");
-      return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+      return fontAscent(metrics) + fontDescent(metrics);
     },
     setFieldText: function (field, text) {
       fields[field].value = text;
@@ -237,8 +247,7 @@ var pageToolkit = (function () {
       context.font = cssFont(fontPx);
       context.fillStyle = rgb(colour);
       context.textBaseline = "alphabetic";
-      const ascent = context.measureText(text).fontBoundingBoxAscent;
-      context.fillText(text, x + offset, y + ascent);
+      context.fillText(text, x + offset, y + fontAscent(context.measureText(text)));
     },
   };
 })();
