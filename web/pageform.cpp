@@ -14,6 +14,8 @@
 #include "pagelook.h"
 #include "parameterfields.h"
 
+#include <algorithm>
+
 namespace {
 
 PixelRect pixelRect(const ControlLayout& c)
@@ -30,8 +32,15 @@ std::string designName(const ControlLayout& c)
     return name;
 }
 
+constexpr const ControlLayout& pictureLayout()
+{
+    return *std::find_if(form1Controls.begin(), form1Controls.end(),
+                         [](const ControlLayout& c) { return c.kind == ControlKind::Picture; });
+}
+
 constexpr int pictureBorderPx = pixels(pictureBorderTwips);
-constexpr int plotSizePx = pixels(form1Controls[7].widthTwips) - 2 * pictureBorderPx;
+// The plot area inside Picture1's border, square.
+constexpr int plotSizePx = pixels(pictureLayout().widthTwips) - 2 * pictureBorderPx;
 
 } // namespace
 
@@ -98,22 +107,20 @@ void PageForm::Command1_Click()
     m_shownCurves.reset();
     const ParameterReading reading = readParameters(fieldTexts());
     if (reading.error) {
-        presentPicture();
+        m_picture.present();
         describeChart(noCurvesSummary());
         reportUnreadableField(*reading.error);
         return;
     }
     const auto curves = computeCurves(*reading.parameters);
     drawCurves(m_picture, curves);
-    presentPicture();
+    m_picture.present();
     m_shownCurves = curves;
     const auto reports = reportCurves(*reading.parameters, curves);
     describeChart(chartSummary(curves, reports));
     if (const std::string message = curveFindingsMessage(reports); !message.empty())
         showMessage(keptTogether(message), -1);
 }
-
-void PageForm::presentPicture() const { m_picture.present(); }
 
 void PageForm::describeChart(std::string summary)
 {
