@@ -116,9 +116,10 @@ void PageForm::Command1_Click()
     drawCurves(m_picture, curves);
     m_picture.present();
     m_shownCurves = curves;
-    const auto reports = reportCurves(*reading.parameters, curves);
+    const auto reports = reportCurves(*reading.values, curves);
     describeChart(chartSummary(curves, reports));
-    if (const std::string message = curveFindingsMessage(reports); !message.empty())
+    if (const std::string message = curveFindingsMessage(*reading.values, reports);
+        !message.empty())
         showMessage(keptTogether(message), -1);
 }
 
