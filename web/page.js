@@ -16,6 +16,8 @@ var pageToolkit = (function () {
   let picture = null;
   let pictureCanvas = null;
   let pictureBorder = 0;
+  let borderShadow = [0, 0, 0];
+  let borderLight = [0, 0, 0];
   let fontPx = 10;
   let focusAfterMessage = null;
 
@@ -41,7 +43,7 @@ var pageToolkit = (function () {
   function rgb(colour) {
     return "rgb(" + colour[0] + "," + colour[1] + "," + colour[2] + ")";
   }
-  // A canvas of cssWidth × cssHeight CSS pixels holding its content in device pixels.
+  // The canvas's context, the canvas holding width × height device pixels.
   function deviceContext(canvas, width, height) {
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
@@ -53,9 +55,9 @@ var pageToolkit = (function () {
   // The sunken border in whole device pixels: shadow above and left, light below and
   // right, the two meeting on the diagonal at the other corners.
   function drawBorder(context, size, border) {
-    context.fillStyle = "rgb(255,255,255)";
+    context.fillStyle = rgb(borderLight);
     context.fillRect(0, 0, size, size);
-    context.fillStyle = "rgb(159,159,159)";
+    context.fillStyle = rgb(borderShadow);
     for (let i = 0; i < border; ++i) {
       context.fillRect(0, i, size - 1 - i, 1);
       context.fillRect(i, 0, 1, size - 1 - i);
@@ -172,7 +174,9 @@ var pageToolkit = (function () {
       place(button, rect);
       box.appendChild(button);
     },
-    createPicture: function (control, rect, border, name) {
+    createPicture: function (control, rect, border, shadow, light, name) {
+      borderShadow = shadow;
+      borderLight = light;
       picture = document.createElement("div");
       picture.dataset.control = control;
       picture.id = "picture1";

@@ -84,7 +84,8 @@ void PageForm::createControl(const ControlLayout& c)
         createButton(name, pixelRect(c), controlCaption(c));
         return;
     case ControlKind::Picture:
-        createPicture(name, pixelRect(c), pictureBorderPx, chartAccessibleName());
+        createPicture(name, pixelRect(c), pictureBorderPx, pageLook::borderShadow,
+                      pageLook::borderLight, chartAccessibleName());
         return;
     }
 }
