@@ -236,8 +236,11 @@ var pageToolkit = (function () {
         deviceContext(formCanvas, width, height).putImageData(image, 0, 0);
         return;
       }
-      const border = Math.round(pictureBorder * ratio);
-      const size = width + 2 * border;
+      // The canvas's device pixels fill its CSS box exactly; the inside sits on whole
+      // device pixels, the border taking what is left, one pixel more below and right
+      // at ratios where the two sides cannot be alike.
+      const size = Math.round((width / ratio + 2 * pictureBorder) * ratio);
+      const border = Math.floor((size - width) / 2);
       const context = deviceContext(pictureCanvas, size, size);
       drawBorder(context, size, border);
       context.putImageData(image, border, border);
