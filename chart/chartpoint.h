@@ -9,7 +9,10 @@ enum class Placement : std::uint8_t {
     Placed,
     ValueNotPositive, // zero or negative: no logarithm
     ValueNotFinite,   // inf or NaN, or a coordinate a float cannot hold
-    Refused,          // computed from a negative Rs or Rp: a value that means nothing
+    // A positive finite value that means nothing: computed from a negative Rs or Rp,
+    // or a resolution from a frequency without a place or from a change of the
+    // frequency lost to rounding.
+    Refused,
 };
 
 // A position in plot-area twips. x and y mean nothing unless the point is Placed.

@@ -20,7 +20,10 @@ ChartPoint place(const LogAxis& axis, int celsius, double value, bool refused = 
 {
     ChartPoint point;
     point.x = static_cast<Twips>(temperatureToX(celsius));
-    point.placement = refused ? Placement::Refused : placementOf(value);
+    point.placement = placementOf(value);
+    // A value without a logarithm keeps that reason; one that has it may mean nothing.
+    if (point.placement == Placement::Placed && refused)
+        point.placement = Placement::Refused;
     if (point.placement == Placement::Placed) {
         point.y = static_cast<Twips>(valueToY(axis, value));
         if (!std::isfinite(point.y))
@@ -42,16 +45,18 @@ std::array<Curve, 3> computeCurves(const CircuitParameters& p)
     // resistance, and the resolution the frequency, with the values and order of
     // operations they would have if each curve were computed on its own.
     // The resistance is the thermistor's alone; the network's values are not drawn
-    // from a negative resistor.
+    // from a negative resistor, nor the resolution from frequencies without a place
+    // or whose difference is rounding alone.
     const bool refused = resistorNegative(p);
     for (int t = curveFirstCelsius; t <= curveLastCelsius; ++t) {
         const auto i = static_cast<std::size_t>(t - curveFirstCelsius);
         const Ohm r = thermistorResistance(p, t + kelvinAtZeroCelsius);
         const Hertz f = oscillatorFrequency(p, r);
-        const Celsius resolution = temperatureResolution(p, t, f);
+        const Hertz above = formulas::frequencyAboveByOneStep(p, t);
+        const Celsius resolution = formulas::temperatureResolution(p, f, above);
         curves[0].points[i] = place(resistanceAxis, t, r);
         curves[1].points[i] = place(frequencyAxis, t, f, refused);
-        curves[2].points[i] = place(resolutionAxis, t, resolution, refused);
+        curves[2].points[i] = place(resolutionAxis, t, resolution, resolutionRefused(p, f, above));
         curves[0].values[i] = r;
         curves[1].values[i] = f;
         curves[2].values[i] = resolution;

@@ -8,12 +8,20 @@
 
 namespace {
 
-// A resolution finer than its axis is no fault; any other curve wholly outside is.
+// Curves wholly outside their axes that call for a field to blame. A resolution
+// finer than its axis is no fault on its own, only beside other curves outside or
+// points missing, as with B = 1e7.
 bool anyOffItsAxis(const std::array<CurveReport, 3>& reports)
 {
-    return std::any_of(reports.begin(), reports.end(), [](const CurveReport& r) {
-        return r.whollyOutside() && !(r.quantity == CurveQuantity::Resolution && r.above.empty());
+    const auto fineResolution = [](const CurveReport& r) {
+        return r.quantity == CurveQuantity::Resolution && r.above.empty();
+    };
+    const bool outside = std::any_of(reports.begin(), reports.end(),
+                                     [](const CurveReport& r) { return r.whollyOutside(); });
+    const bool otherFault = std::any_of(reports.begin(), reports.end(), [&](const CurveReport& r) {
+        return !r.complete() || (r.whollyOutside() && !fineResolution(r));
     });
+    return outside && otherFault;
 }
 
 bool anyWhollyOutside(const FieldValues& typed)

@@ -47,6 +47,7 @@ std::vector<CurveFinding> curveFindings(const FieldValues& typed,
 
 // The one field not at its default that, set back to it, leaves no curve wholly
 // outside its axis; empty when no curve is off its axis, or when no field or several
-// do. A resolution wholly below its axis, finer than it shows, is not off it.
+// do. A resolution wholly below its axis, finer than it shows, is off it only beside
+// another curve outside or missing points.
 std::optional<std::size_t> fieldOffTheAxes(const FieldValues& typed,
                                            const std::array<CurveReport, 3>& reports);

@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "causewording.h"
 #include "chartsummary.h"
+#include "circuitformulas.h"
 #include "curve.h"
 #include "curvefindings.h"
 #include "curvemessages.h"
@@ -137,80 +138,48 @@ std::optional<std::size_t> fieldNamed(std::string_view word)
 bool isUnitOrSymbol(std::string_view word)
 {
     static constexpr std::string_view known[] = {"R",   "Hz",  "kHz", "MHz", "GHz", "THz",
-                                                 "nHz", "pHz", "F",   "nF",  "pF",  "k",
-                                                 "M",   "G",   "T",   "m",   "n",   "p"};
+                                                 "nHz", "pHz", "k",   "M",   "G",   "T",
+                                                 "m",   "n",   "p",   "nF",  "F",   "pF"};
     return std::find(std::begin(known), std::end(known), word) != std::end(known);
 }
 
-void setField(CircuitParameters& p, std::size_t field, const CircuitParameters& from)
-{
-    switch (field) {
-    case field::R25:
-        p.R25 = from.R25;
-        break;
-    case field::B:
-        p.B = from.B;
-        break;
-    case field::C:
-        p.C = from.C;
-        break;
-    case field::Rs:
-        p.Rs = from.Rs;
-        break;
-    case field::Rp:
-        p.Rp = from.Rp;
-        break;
-    case field::N:
-        p.frequencyStep = from.frequencyStep;
-        break;
-    default:
-        p.K = from.K;
-        break;
-    }
-}
-
-const CircuitParameters& defaults()
-{
-    static const CircuitParameters p = *readParameters(defaultFieldTexts()).parameters;
-    return p;
-}
-
-const FieldValues& typedDefaults()
+const FieldValues& defaults()
 {
     static const FieldValues values = defaultFieldValues();
     return values;
 }
 
-bool findingStays(const CircuitParameters& p, const FieldValues& typed, std::size_t field,
-                  const CurveFinding& finding)
+bool findingStays(const FieldValues& typed, std::size_t field, const CurveFinding& finding)
 {
-    CircuitParameters reset = p;
-    setField(reset, field, defaults());
-    FieldValues resetTyped = typed;
-    resetTyped[field] = typedDefaults()[field];
-    const auto again = curveFindings(resetTyped, reportCurves(resetTyped, computeCurves(reset)));
+    FieldValues reset = typed;
+    reset[field] = defaults()[field];
+    const CircuitParameters p = formulas::parametersFrom<CircuitParameters>(reset);
+    const auto again = curveFindings(reset, reportCurves(reset, computeCurves(p)));
     return std::find(again.begin(), again.end(), finding) != again.end();
 }
 
-// A field the diagnosis blames is at fault: set back to its default, the finding is
-// gone or told otherwise. "R25 または B" names two fields as alternatives, so there
-// one of the two is.
-void checkBlame(const CircuitParameters& p, const FieldValues& typed,
-                const std::vector<CurveFinding>& findings)
+// A field the diagnosis blames is at fault: it is off its default, and set back to
+// it, the finding is gone or told otherwise. "R25 または B" names two fields as
+// alternatives, so there one of the two is.
+void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findings)
 {
-    constexpr FieldSet r25OrB{field::R25, field::B};
+    const FieldSet r25OrB{field::R25, field::B};
     for (const CurveFinding& finding : findings) {
         if (finding.kind != FindingKind::Missing || !finding.failure)
             continue;
         const Failure& failure = *finding.failure;
+        if ((failure.smallFields & failure.fields) != failure.smallFields)
+            fail("calls small a field it does not name", causeMessage(failure));
+        for (const std::size_t field : failure.fields)
+            if (typed[field] == defaults()[field])
+                fail("blames a field at its default", causeMessage(failure));
         if (failure.cause == FailureCause::ResistanceOverflow && failure.fields == r25OrB) {
-            if (findingStays(p, typed, field::R25, finding) &&
-                findingStays(p, typed, field::B, finding))
+            if (findingStays(typed, field::R25, finding) && findingStays(typed, field::B, finding))
                 fail("blames two fields, neither at fault", causeMessage(failure));
             continue;
         }
         for (const std::size_t field : failure.fields)
-            if (findingStays(p, typed, field, finding))
+            if (findingStays(typed, field, finding))
                 fail("blames a field whose default changes nothing",
                      causeMessage(failure) + " / " + fieldName(field));
     }
@@ -284,7 +253,7 @@ void checkNumbers(double value)
         (void)numberText(value, format, 3);
 }
 
-void checkCurves(const CircuitParameters& p, const FieldValues& typed, int degree)
+void checkCurves(const FieldValues& typed, const CircuitParameters& p, int degree)
 {
     const auto curves = computeCurves(p);
     for (const Curve& curve : curves)
@@ -293,15 +262,6 @@ void checkCurves(const CircuitParameters& p, const FieldValues& typed, int degre
             if (point.placement == Placement::Placed && !(std::abs(point.y) < 1e6f))
                 std::abort();
     const auto reports = reportCurves(typed, curves);
-    // A cause names only fields off their default, and calls small only those.
-    for (const CurveReport& r : reports)
-        for (const MissingPart& m : r.missing) {
-            for (const std::size_t f : m.failure.fields)
-                if (typed[f] == typedDefaults()[f])
-                    fail("a cause names a field at its default", causeMessage(m.failure));
-            if ((m.failure.smallFields & m.failure.fields) != m.failure.smallFields)
-                fail("a field called small that is not named", causeMessage(m.failure));
-        }
     const auto findings = curveFindings(typed, reports);
     const std::string message = curveFindingsMessage(typed, reports);
     checkOwnText(message);
@@ -314,7 +274,7 @@ void checkCurves(const CircuitParameters& p, const FieldValues& typed, int degre
             checkOwnText(failureInBrief(*finding.failure));
         }
     if (checksBlame)
-        checkBlame(p, typed, findings);
+        checkBlame(typed, findings);
     const std::string summary = chartSummary(curves, reports);
     checkOwnText(summary);
     checkCurveWords({}, summary);
@@ -363,7 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CircuitParameters& p = *reading.parameters;
         for (const double v : {p.R25, p.B, p.C, p.Rs, p.Rp, p.frequencyStep, p.K})
             checkNumbers(v);
-        checkCurves(p, *reading.values, static_cast<int>(size % curvePointCount));
+        checkCurves(*reading.values, p, static_cast<int>(size % curvePointCount));
     }
     return 0;
 }

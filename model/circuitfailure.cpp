@@ -167,6 +167,12 @@ FieldSet negativeAmong(const CircuitParameters& p, FieldSet fields)
     return negative;
 }
 
+// A resolution run whose value has a meaning and a place on a logarithmic axis.
+bool resolutionShown(const Run& run)
+{
+    return positiveFinite(run.value) && !resolutionRefused(run.si, run.f1, run.f2);
+}
+
 Failure resistanceCause(const FieldValues& typed, const Sample& s, const Run& run)
 {
     if (const auto step = firstExit(run, s.quantity, 0, conversionSteps))
@@ -241,12 +247,12 @@ Failure resolutionCause(const FieldValues& typed, Celsius temperature, const Run
     if (const FieldSet negative = negativeAmong(p, {field::R25, field::C, field::K});
         run.f2 < run.f1 && !negative.empty())
         return {FailureCause::FrequencyFalls, negative, {}};
-    if (run.f2 <= run.f1) {
+    if (run.f2 <= run.f1 || frequencyChangeLost(run.f1, run.f2)) {
         // B > 0 and every field positive: the frequency rises, but by less than a
-        // double tells apart at that frequency.
+        // double tells apart at that frequency; rounding gave 0, a fall or a rise.
         const FieldSet fields = fieldsSetRightByDefault(
             typed, fieldsOf(Quantity::Resolution),
-            [&](const FieldValues& changed) { return positiveFinite(evaluate(changed, s).value); });
+            [&](const FieldValues& changed) { return resolutionShown(evaluate(changed, s)); });
         return failureIn(FailureCause::FrequencyChangeLost, typed, fields);
     }
     return {};
@@ -274,7 +280,7 @@ std::optional<Failure> frequencyFailure(const FieldValues& typed, Kelvin absolut
 std::optional<Failure> resolutionFailure(const FieldValues& typed, Celsius temperature)
 {
     const Run run = evaluate(typed, {Quantity::Resolution, temperature});
-    if (positiveFinite(run.value) && !resistorNegative(run.si))
+    if (resolutionShown(run))
         return std::nullopt;
     return resolutionCause(typed, temperature, run);
 }

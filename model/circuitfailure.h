@@ -26,8 +26,9 @@ enum class FailureCause : std::uint8_t {
     BNegative,             // the frequency falls as the temperature rises
     FrequencyFalls,        // the frequency falls through negative fields, which are named
     // The change of the frequency over 0.1 K lies below what a double resolves at
-    // that frequency: f2 − f1 rounds to 0 or to the wrong sign. The fields named are
-    // those that, each set back to its default, give a resolution.
+    // that frequency: f2 − f1 is rounding alone (frequencyChangeLost), 0, negative or
+    // positive. The fields named are those that, each set back to its default, give
+    // a resolution.
     FrequencyChangeLost,
     // A step of the formulas, the conversion of a typed number to SI included, leaves
     // double range: a result of finite operands overflows to infinity, or one of

@@ -1,5 +1,9 @@
 #include "circuitmodel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 Ohm thermistorResistance(const CircuitParameters& p, Kelvin absolute)
 {
     return formulas::thermistorResistance(p, absolute);
@@ -29,3 +33,17 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, H
 }
 
 bool resistorNegative(const CircuitParameters& p) { return p.Rs < 0 || p.Rp < 0; }
+
+bool frequencyChangeLost(Hertz f1, Hertz f2)
+{
+    const double larger = std::max(std::abs(f1), std::abs(f2));
+    const double ulp = std::nextafter(larger, std::numeric_limits<double>::infinity()) - larger;
+    return std::abs(f2 - f1) <= 16 * ulp;
+}
+
+bool resolutionRefused(const CircuitParameters& p, Hertz f1, Hertz f2)
+{
+    const auto positiveFinite = [](double f) { return std::isfinite(f) && f > 0; };
+    return resistorNegative(p) || !positiveFinite(f1) || !positiveFinite(f2) ||
+           frequencyChangeLost(f1, f2);
+}

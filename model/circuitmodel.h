@@ -21,3 +21,14 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, H
 // A negative Rs or Rp is no circuit of real parts: the frequency and the resolution
 // computed with it mean nothing. A zero of either sign is not negative.
 bool resistorNegative(const CircuitParameters& p);
+
+// Whether f2 − f1 lies within rounding of the frequencies themselves: 16 units in the
+// last place of the larger, far more than the few that its roundings can move it, and
+// far less than any rise a thermistor gives over 0.1 K. Such a difference, zero or not,
+// is no measure of the frequency's change.
+bool frequencyChangeLost(Hertz f1, Hertz f2);
+
+// Whether a resolution from the frequencies f1 at T and f2 at T + 0.1 K means nothing,
+// whatever its value: a negative resistor, a frequency that is not positive and
+// finite, or a change of the frequency lost to rounding.
+bool resolutionRefused(const CircuitParameters& p, Hertz f1, Hertz f2);

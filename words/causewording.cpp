@@ -13,7 +13,6 @@ using enum FailureCause;
 
 constexpr std::optional<FieldSet> anyFields;
 constexpr FieldSet noFields;
-
 constexpr std::string_view notComputed = "計算できません";
 constexpr std::string_view notOnLogAxis = "対数目盛に描けません";
 // Refused, though a number would come out: no circuit of real parts gives it.
@@ -32,7 +31,8 @@ const CauseWording causeWordings[] = {
      "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負",
      notOnLogAxis},
     {ResistanceOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
-    // Either alone brings the exponential's product back into range.
+    // Either of the two may be the one: the exponential of a large B, or a large R25
+    // times it.
     {ResistanceOverflow, FieldSet{field::R25, field::B},
      "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 と B を見直して"
      "ください%2。",
@@ -40,9 +40,10 @@ const CauseWording causeWordings[] = {
     {ResistanceOverflow, anyFields,
      "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。%1 を見直してください%2。",
      "%1 が大きすぎる", notComputed},
-    {ResistanceUnderflow, noFields, unknownStep, "値が大きすぎる", notComputed},
+    {ResistanceUnderflow, noFields, unknownStep, "値が小さすぎる", notComputed},
     {ResistanceUnderflow, anyFields,
-     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。%1 を見直してください%2。",
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。%1 を見直して"
+     "ください%2。",
      "%1 が大きすぎる", notComputed},
     {NetworkShorted, FieldSet{field::Rp},
      "Rp が 0 のため回路が短絡し、発振周波数が無限大になります。Rp には正の値を入力して"

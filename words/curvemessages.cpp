@@ -45,8 +45,7 @@ std::string remedy(CurveQuantity quantity, bool above)
         break;
     }
     return above ? std::string("温度分解能は N に反比例するので、N を大きくしてください。")
-                 : std::string("温度分解能は N に反比例するので、N を小さくすると目盛の範囲に"
-                               "入ります。");
+                 : std::string("温度分解能は N に反比例するので、N を小さくしてください。");
 }
 
 // "発振周波数と温度分解能", "抵抗値、発振周波数と温度分解能".
@@ -79,16 +78,19 @@ std::string findingLine(const CurveFinding& finding)
     }
     const bool above = finding.kind == FindingKind::WhollyAbove;
     // A field named for every curve outside is the remedy, on a line of its own.
-    const std::string ownRemedy = finding.field ? std::string() : remedy(quantity, above);
-    if (!above && quantity == CurveQuantity::Resolution)
+    const bool ownRemedy = !finding.field;
+    if (quantity == CurveQuantity::Resolution && !above)
         // Finer than the axis is a better sensor, not a fault.
         return filledIn("・%1は %2 %3 より細かく、目盛の範囲（%4）の下にあります。%5",
                         {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
-                         edgeBeyond(quantity, false), axisRange(quantity), ownRemedy});
+                         edgeBeyond(quantity, false), axisRange(quantity),
+                         ownRemedy ? "温度分解能は N に反比例するので、N を小さくすると目盛の範囲"
+                                     "に入ります。"
+                                   : ""});
     return filledIn("・%1は %2 %3 %4、目盛の範囲（%5）の外です。%6",
                     {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
                      edgeBeyond(quantity, above), above ? "を超え" : "未満となり",
-                     axisRange(quantity), ownRemedy});
+                     axisRange(quantity), ownRemedy ? remedy(quantity, above) : std::string()});
 }
 
 } // namespace

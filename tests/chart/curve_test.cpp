@@ -3,9 +3,12 @@
 #include "../model/defaults.h"
 #include "circuitmodel.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -148,15 +151,13 @@ TEST(Curves, KeepTheValueBehindEachPoint)
 TEST(Curves, ANegativeResistorDrawsNeitherFrequencyNorResolution)
 {
     // Rs = −1 kΩ leaves R + Rs positive and the frequency positive; Rp = −10 kΩ gives
-    // a positive frequency from 73 °C on. Neither is a circuit, and nothing of the
-    // network is placed; the thermistor's own resistance still is. Rs = −0 is no
-    // negative resistor.
+    // a positive frequency from 73 °C on. Neither is a circuit: a positive value of the
+    // network is refused, and one without a logarithm keeps that reason. The
+    // thermistor's own resistance is placed. Rs = −0 is no negative resistor.
     const struct {
         double rs, rp;
-        Placement network;
-    } cases[] = {{-1000, 1e9, Placement::Refused},
-                 {1000, -10000, Placement::Refused},
-                 {-0.0, 1e9, Placement::Placed}};
+        bool refused;
+    } cases[] = {{-1000, 1e9, true}, {1000, -10000, true}, {-0.0, 1e9, false}};
     for (const auto& c : cases) {
         CircuitParameters p = defaultParameters();
         p.Rs = c.rs;
@@ -164,11 +165,74 @@ TEST(Curves, ANegativeResistorDrawsNeitherFrequencyNorResolution)
         const auto curves = computeCurves(p);
         for (std::size_t t = 0; t < curvePointCount; ++t) {
             EXPECT_EQ(curves[0].points[t].placement, Placement::Placed);
-            EXPECT_EQ(curves[1].points[t].placement, c.network) << c.rs << ", " << c.rp;
-            EXPECT_EQ(curves[2].points[t].placement, c.network) << c.rs << ", " << c.rp;
+            for (std::size_t q : {1u, 2u}) {
+                const bool positive = curves[q].values[t] > 0 && std::isfinite(curves[q].values[t]);
+                const Placement expected = !positive   ? curves[q].points[t].placement
+                                           : c.refused ? Placement::Refused
+                                                       : Placement::Placed;
+                EXPECT_NE(curves[q].points[t].placement == Placement::Placed, c.refused)
+                    << c.rs << ", " << c.rp << " at " << t;
+                EXPECT_EQ(curves[q].points[t].placement, expected) << c.rs << ", " << c.rp;
+            }
         }
-        // The values stay as the formulas give them.
+        // The values stay as the formulas give them, a positive frequency at 80 °C.
+        EXPECT_GT(curves[1].values[80], 0);
         EXPECT_EQ(curves[1].values[80], oscillatorFrequency(p, curves[0].values[80]));
+    }
+}
+
+// The resolution is drawn only from two frequencies that have a place and differ by
+// more than rounding. B = 1e7: at 19 °C the frequency is 0, and the resolution from it
+// positive; at 20–31 °C but 25 °C R is either so large that Reff is Rp or so small that
+// R + Rs is Rs, and the two frequencies differ by their last bits at most.
+TEST(Curves, AResolutionIsDrawnOnlyFromFrequenciesThatMeanSomething)
+{
+    CircuitParameters p = defaultParameters();
+    p.B = 1e7;
+    const auto curves = computeCurves(p);
+    EXPECT_EQ(curves[1].values[19], 0.0);
+    EXPECT_GT(curves[2].values[19], 0.0);
+    EXPECT_EQ(curves[2].points[19].placement, Placement::Refused);
+    for (std::size_t t = 20; t <= 31; ++t) {
+        if (t != 25) {
+            EXPECT_NE(curves[2].points[t].placement, Placement::Placed) << t << " °C";
+        }
+    }
+    EXPECT_EQ(curves[2].points[25].placement, Placement::Placed);
+    // The values are those of the formulas, bit for bit, wherever they are drawn.
+    for (std::size_t t = 0; t < curvePointCount; ++t) {
+        const double expected = temperatureResolution(p, celsiusAt(t));
+        EXPECT_TRUE(curves[2].values[t] == expected ||
+                    (std::isnan(curves[2].values[t]) && std::isnan(expected)))
+            << t << " °C";
+    }
+}
+
+// The curves hold the formulas' own values, bit for bit, over parameter sets of every
+// scale and sign: computing all three in one pass changes none of them.
+TEST(Curves, HoldTheFormulasValuesBitForBit)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+               (std::isnan(a) && std::isnan(b));
+    };
+    for (int round = 0; round < 200; ++round) {
+        FieldValues v = defaultFieldValues();
+        for (double& n : v)
+            n *= round % 5 == 0 ? mantissa(random) : std::pow(10.0, exponent(random));
+        const CircuitParameters p = parametersOf(v);
+        const auto curves = computeCurves(p);
+        for (std::size_t i = 0; i < curvePointCount; ++i) {
+            const int t = celsiusAt(i);
+            const double r = thermistorResistance(p, t + 273.15);
+            ASSERT_TRUE(same(curves[0].values[i], r)) << round << ", " << t;
+            ASSERT_TRUE(same(curves[1].values[i], oscillatorFrequency(p, r))) << round << ", " << t;
+            ASSERT_TRUE(same(curves[2].values[i], temperatureResolution(p, t)))
+                << round << ", " << t;
+        }
     }
 }
 

@@ -109,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
              fine, failure(ResistanceUnderflow, {B})},
         // at 19 °C R = 47000 × exp(688.8) = 6.7e303 Ω is finite, but (R + Rs) × 1e9
         // overflows: of R25, B, Rs and Rp only B is off its default. 0.1 K higher R is
-        // 10^-3.6 as large, and the difference from f = 0 gives a resolution
+        // 10^-3.6 as large, and the difference from f = 0 gives a positive resolution,
+        // refused for its first frequency
         Case{"HugeBAt19", [](FieldValues& v) { v[B] = 1e7; }, 19, fine,
-             failure(CalculationOverflow, {B}), fine},
+             failure(CalculationOverflow, {B}), failure(CalculationOverflow, {B})},
         // R25 = 1e300 kΩ: R = 3.03e303 Ω at 0 °C, and × Rp = 1e9 Ω overflows. Rp
         // holds its default and is not named.
         Case{"HugeR25Cold", [](FieldValues& v) { v[R25] = 1e300; }, 0, fine,
@@ -164,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         // differs from Rp by Rp² / R = 1.3e-85 Ω, far below one unit in the last place
         // of 1e9: the frequency 0.0769 Hz moves by rounding alone
         Case{"HugeBAt23", [](FieldValues& v) { v[B] = 1e7; }, 23, fine, fine,
+             failure(FrequencyChangeLost, {B})},
+        // at 24 °C R = 5e53 Ω: the same, and the last bits fall so that f2 − f1 is
+        // positive, a few units in the last place of 0.0769 Hz: no measure either
+        Case{"HugeBAt24", [](FieldValues& v) { v[B] = 1e7; }, 24, fine, fine,
              failure(FrequencyChangeLost, {B})}),
     [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
 

@@ -45,10 +45,9 @@ TEST(CauseWording, EveryCauseHasARowForAnyFields)
 {
     for (int c = 0; c <= static_cast<int>(FailureCause::CalculationUnderflow); ++c) {
         const auto cause = static_cast<FailureCause>(c);
-        const CauseWording& row = causeWording(
-            {cause,
-             {field::R25, field::B, field::C, field::Rs, field::Rp, field::N, field::K},
-             {}});
+        const Failure everyField{
+            cause, {field::R25, field::B, field::C, field::Rs, field::Rp, field::N, field::K}, {}};
+        const CauseWording& row = causeWording(everyField);
         EXPECT_EQ(row.cause, cause) << c;
         EXPECT_FALSE(row.fields.has_value()) << c;
     }
@@ -69,31 +68,34 @@ TEST(CauseWording, EveryRowInTheSummary)
         {{R25Negative, {R25}, {}}, "対数目盛に描けません（R25 が負）"},
         {{ResistanceOverflow, {R25, B}, {}}, "計算できません（R25 または B が大きすぎる）"},
         {{ResistanceOverflow, {B}, {}}, "計算できません（B が大きすぎる）"},
+        {{ResistanceOverflow, {}, {}}, "計算できません（値が大きすぎる）"},
         {{ResistanceUnderflow, {B}, {}}, "計算できません（B が大きすぎる）"},
+        {{ResistanceUnderflow, {}, {}}, "計算できません（値が小さすぎる）"},
         {{NetworkShorted, {Rp}, {}}, "計算できません（Rp が 0）"},
         {{NetworkShorted, {Rs}, {}}, "計算できません（サーミスタの抵抗値と Rs の和が 0）"},
         {{FrequencyInfinite, {C, K}, {}}, "計算できません（C と K が 0）"},
         {{NegativeParameter, {K}, {}}, "対数目盛に描けません（K が負）"},
         {{ResistorNegative, {Rs}, {}}, "描きません（Rs が負）"},
         {{ResistorNegative, {Rp}, {}}, "描きません（Rp が負）"},
+        {{ResistorNegative, {Rs, Rp}, {}}, "描きません（Rs と Rp が負）"},
         {{FrequencyStepInfinite, {N}, {}}, "計算できません（N が 0）"},
         {{FrequencyStepNegative, {N}, {}}, "対数目盛に描けません（N が負）"},
         {{BZero, {B}, {}}, "計算できません（B が 0）"},
         {{BNegative, {B}, {}}, "対数目盛に描けません（B が負）"},
         {{FrequencyFalls, {}, {}}, "対数目盛に描けません（温度が上がると発振周波数が下がる）"},
-        {{FrequencyFalls, {K}, {}}, "対数目盛に描けません（K が負）"},
+        {{FrequencyFalls, {R25, K}, {}}, "対数目盛に描けません（R25 と K が負）"},
         {{FrequencyChangeLost, {}, {}}, "計算できません（発振周波数の変化が倍精度で表せない）"},
-        {{FrequencyChangeLost, {B}, {}},
-         "計算できません（B が大きすぎるため発振周波数の変化が倍精度で表せない）"},
+        {{FrequencyChangeLost, {R25}, {R25}},
+         "計算できません（R25 が小さすぎるため発振周波数の変化が倍精度で表せない）"},
         {{CalculationOverflow, {}, {}}, "計算できません（値が大きすぎる）"},
         {{CalculationOverflow, {R25}, {}}, "計算できません（R25 が大きすぎる）"},
+        {{CalculationOverflow, {N}, {N}}, "計算できません（N が小さすぎる）"},
         {{CalculationUnderflow, {}, {}}, "計算できません（値が小さすぎる）"},
         {{CalculationUnderflow, {C}, {C}}, "計算できません（C が小さすぎる）"},
     };
-    const FieldValues v = defaultFieldValues();
-    const auto curves = computeCurves(parametersOf(v));
+    const auto curves = computeCurves(defaultParameters());
     for (const auto& c : cases) {
-        auto reports = reportCurves(v, curves);
+        auto reports = reportCurves(defaultFieldValues(), curves);
         reports[2] = CurveReport{};
         reports[2].quantity = CurveQuantity::Resolution;
         reports[2].missing = {{c.failure, {{0, 100}}}};

@@ -51,17 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         // N = 10^6: 0.417 × 2048 / 10^6 = 0.000854 ℃ at 0 ℃, the coarsest
         CurvesCase{"NMillionWhollyBelow", [](FieldValues& v) { v[field::N] = 1e6; },
                    "グラフに描けない曲線があります。\n"
-                   "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 ℃）の"
-                   "下にあります。温度分解能は N に反比例するので、N を小さくすると目盛の範囲に入"
-                   "ります。"},
+                   "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 ℃）"
+                   "の下にあります。温度分解能は N に反比例するので、N を小さくすると目盛の範囲に"
+                   "入ります。"},
         // 537 Hz × 1000 = 537 kHz at 0 ℃, the lowest frequency; the frequency changes
         // 1000 times faster, so 0.417 / 1000 ℃ is the coarsest resolution
         CurvesCase{"CThousandTimesSmaller", [](FieldValues& v) { v[field::C] = 0.00001; },
                    "グラフに描けない曲線があります。\n"
                    "・発振周波数は 0〜100 ℃ の全域で 100 kHz を超え、目盛の範囲（100 Hz〜100 "
                    "kHz）の外です。\n"
-                   "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 ℃）の"
-                   "下にあります。\n"
+                   "・温度分解能は 0〜100 ℃ の全域で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 ℃）"
+                   "の下にあります。\n"
                    "・発振周波数と温度分解能が目盛の範囲の外にあるのは、C が小さすぎるためです。"
                    "C は μF 単位で入力します（10 nF なら 0.01）。"},
         // × 1000: 4.12 MΩ at 100 ℃, the lowest resistance; 18.7 Hz there, the highest
@@ -139,15 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "なります。K には正の値を入力してください（例：1.3）。"},
         // R = 1e303 Ω × 3.03 at 0 ℃ stays finite, (R + Rs) × Rp = 3e312 does not; Rp
         // holds its default and is not named
-        CurvesCase{"R25Overflows", [](FieldValues& v) { v[field::R25] = 1e300; },
-                   "グラフに描けない曲線があります。\n"
-                   "・抵抗値は 0〜100 ℃ の全域で 1000 kΩ を超え、目盛の範囲（1〜1000 kΩ）の外"
-                   "です。\n"
-                   "・発振周波数と温度分解能（0〜100 ℃ の全域）：R25 の値が大きすぎて、"
-                   "計算の途中で倍精度で扱える範囲を超えます。R25 の桁を見直してください（例：47）"
-                   "。\n"
-                   "・抵抗値が目盛の範囲の外にあるのは、R25 が大きすぎるためです。R25 は kΩ 単位"
-                   "で入力します（47000 Ω なら 47）。"},
+        CurvesCase{
+            "R25Overflows", [](FieldValues& v) { v[field::R25] = 1e300; },
+            "グラフに描けない曲線があります。\n"
+            "・抵抗値は 0〜100 ℃ の全域で 1000 kΩ を超え、目盛の範囲（1〜1000 kΩ）の外"
+            "です。\n"
+            "・発振周波数と温度分解能（0〜100 ℃ の全域）：R25 の値が大きすぎて、"
+            "計算の途中で倍精度で扱える範囲を超えます。R25 の桁を見直してください（例：47）。\n"
+            "・抵抗値が目盛の範囲の外にあるのは、R25 が大きすぎるためです。R25 は kΩ 単位"
+            "で入力します（47000 Ω なら 47）。"},
         // R = 3e-297 Ω at most: R + Rs is Rs = 1000 Ω at every degree, and the
         // frequency does not move
         CurvesCase{"R25Tiny", [](FieldValues& v) { v[field::R25] = 1e-300; },
@@ -163,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
         CurvesCase{"CTiny", [](FieldValues& v) { v[field::C] = 1e-320; },
                    "グラフに描けない曲線があります。\n"
                    "・発振周波数と温度分解能（0〜100 ℃ の全域）：C の値が小さすぎて、計算の途中"
-                   "で倍精度で扱える範囲を下回り、0 になります。C の桁を見直してください（例：0.01"
-                   "）。"},
+                   "で倍精度で扱える範囲を下回り、0 になります。C の桁を見直してください（例："
+                   "0.01）。"},
         // 22050 / 1e-306 overflows: N is not 0, it is too small
         CurvesCase{"NTiny", [](FieldValues& v) { v[field::N] = 1e-306; },
                    "グラフに描けない曲線があります。\n"
-                   "・温度分解能（0〜100 ℃ の全域）：N の値が小さすぎて、計算の途中で倍精度で扱え"
-                   "る範囲を超えます。N の桁を見直してください（例：2048）。"},
+                   "・温度分解能（0〜100 ℃ の全域）：N の値が小さすぎて、計算の途中で倍精度で扱える"
+                   "範囲を超えます。N の桁を見直してください（例：2048）。"},
         CurvesCase{"RsNegative", [](FieldValues& v) { v[field::Rs] = -1; },
                    "グラフに描けない曲線があります。\n"
                    "・発振周波数と温度分解能（0〜100 ℃ の全域）：Rs が負です。負の抵抗では回路"
@@ -199,29 +199,34 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
     // Up to 18 ℃ the exponential overflows, and all three curves miss it alike; the
     // exponent holds B alone.
     EXPECT_EQ(lines[1], std::string("・抵抗値、発振周波数と温度分解能（0〜18 ℃）：B が大きすぎて"
-                                    "、抵抗値が倍精度で扱える範囲を超えます。B を見直してくだ"
-                                    "さい（例：3610）。"));
+                                    "、抵抗値が倍精度で扱える範囲を超えます。B を見直してください"
+                                    "（例：3610）。"));
     // From 32 ℃ exp falls to 0 at both samples of the resolution too: its frequency
     // does not move for that same reason.
     EXPECT_EQ(lines[2], std::string("・抵抗値と温度分解能（32〜100 ℃）：B が大きすぎて、抵抗値が"
-                                    "倍精度で扱える範囲を下回り、0 になります。B を見直して"
-                                    "ください（例：3610）。"));
+                                    "倍精度で扱える範囲を下回り、0 になります。B を見直してくださ"
+                                    "い（例：3610）。"));
     // At 19 ℃ the resistance is finite, but (R + Rs) × Rp is not; of its fields only
-    // B is off its default.
-    EXPECT_EQ(lines[3], std::string("・発振周波数（19 ℃）：B の値が大きすぎて、計算の途中で倍精度"
-                                    "で扱える範囲を超えます。B の桁を見直してください（例：3610"
-                                    "）。"));
+    // B is off its default. The resolution there comes from that missing frequency.
+    EXPECT_EQ(lines[3],
+              std::string("・発振周波数と温度分解能（19 ℃）：B の値が大きすぎて、計算の途中"
+                          "で倍精度で扱える範囲を超えます。B の桁を見直してください（例："
+                          "3610）。"));
     // Between, R is 1e49 Ω or more, or 1e-44 Ω or less: beside Rp or Rs it is lost to
-    // rounding, and f2 − f1 is rounding alone. Where that leaves no resolution (23 ℃
-    // among the degrees, which degrees depending on how the last bits fall), B is named
-    // as what drives it, and nothing is said to fall.
-    ASSERT_EQ(lines.size(), 5u);
-    const std::string cause = "：B の値が大きすぎて、0.1 ℃ の温度変化による発振周波数の変化が"
-                              "倍精度で表せる差より小さくなり、温度分解能を計算できません。B を"
-                              "見直してください（例：3610）。";
-    EXPECT_TRUE(lines[4].starts_with("・温度分解能（")) << lines[4];
-    EXPECT_TRUE(lines[4].ends_with(cause)) << lines[4];
-    EXPECT_NE(lines[4].find("23 ℃"), std::string::npos) << lines[4];
+    // rounding, and f2 − f1 is rounding alone. There B is named as what drives it, and
+    // nothing is said to fall.
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4], std::string("・温度分解能（20〜24 ℃、26〜31 ℃）：B の値が大きすぎて、0.1 ℃ "
+                                    "の温度変化による発振周波数の変化が倍精度で表せる差より小さく"
+                                    "なり、温度分解能を計算できません。B を見直してください（例："
+                                    "3610）。"));
+    // At 25 ℃ R falls from 47 kΩ to 0.61 Ω in 0.1 K: a resolution of 1.4e-5 ℃, the
+    // curve's one point, under the axis; B, not N, is what puts it there.
+    EXPECT_EQ(lines[5],
+              std::string("・温度分解能は 25 ℃ で 0.001 ℃ より細かく、目盛の範囲（0.001〜1 "
+                          "℃）の下にあります。"));
+    EXPECT_EQ(lines[6], std::string("・温度分解能が目盛の範囲の外にあるのは、B が大きすぎるためです"
+                                    "。B を小さくしてください（例：3610）。"));
 }
 
 // Each cause as the diagnosis gives it, on a frequency curve missing everywhere: the
@@ -241,9 +246,6 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         {{FailureCause::ResistorNegative, {Rs, Rp}, {}},
          "Rs と Rp が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。"
          "Rs には 0 以上の値を、Rp には正の値を入力してください（例：Rs = 1、Rp = 1000000）。"},
-        {{FailureCause::ResistanceOverflow, {B}, {}},
-         "B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。B "
-         "を見直してください（例：3610）。"},
         {{FailureCause::FrequencyChangeLost, {B}, {}},
          "B の値が大きすぎて、0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さく"
          "なり、温度分解能を計算できません。B を見直してください（例：3610）。"},
@@ -257,8 +259,11 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
          "R25 と Rp の値が小さすぎて、計算の途中で倍精度で扱える範囲を下回り、0 になります。R25 "
          "と Rp の桁を見直してください（例：R25 = 47、Rp = 1000000）。"},
         {{FailureCause::CalculationUnderflow, {N, K}, {K}},
-         "N の値が大きすぎ、K の値が小さすぎて、計算の途中で倍精度で扱える範囲を下回り、0 に"
-         "なります。N と K の桁を見直してください（例：N = 2048、K = 1.3）。"},
+         "N の値が大きすぎ、K の値が小さすぎて、計算の途中で倍精度で扱える範囲を下回り、0 になり"
+         "ます。N と K の桁を見直してください（例：N = 2048、K = 1.3）。"},
+        {{FailureCause::ResistanceOverflow, {B}, {}},
+         "B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。B "
+         "を見直してください（例：3610）。"},
         {{FailureCause::CalculationOverflow, {}, {}},
          "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる値"
          "や小さすぎる値がないか、各欄を見直してください。"},
