@@ -22,6 +22,12 @@ constexpr std::array<std::string_view, parameterFieldCount> fieldMeanings{
     "発振回路の定数",
 };
 
+// What a default means to the circuit, where that is not plain: Rp's 10^9 Ω leaves the
+// network practically without it.
+constexpr std::array<std::string_view, parameterFieldCount> defaultNotes{
+    "", "", "", "", "。並列抵抗を実質的につながない値です", "", "",
+};
+
 } // namespace
 
 std::string fieldName(std::size_t field) { return std::string(parameterFields.at(field).name); }
@@ -67,8 +73,9 @@ std::string fieldAccessibleName(std::size_t field)
 
 std::string fieldToolTip(std::size_t field)
 {
-    return filledIn("%1（初期値 %2）",
-                    {fieldAccessibleName(field), parameterFields.at(field).defaultText});
+    return filledIn("%1（初期値 %2%3）",
+                    {fieldAccessibleName(field), parameterFields.at(field).defaultText,
+                     defaultNotes.at(field)});
 }
 
 std::string chartAccessibleName() { return "グラフ"; }

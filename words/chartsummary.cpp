@@ -5,6 +5,9 @@
 #include "textpattern.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,28 +19,39 @@ std::string valueOrDash(CurveQuantity quantity, const std::optional<double>& val
     return value ? valueText(quantity, *value) : std::string("—");
 }
 
-// "計算できません（C が負）", one brief cause after another.
-std::string notComputable(const std::vector<MissingPart>& parts)
+// "計算できません（C が負）", "対数目盛に描けません（R25 が 0）、計算できません（N が 0）":
+// what the causes leave of the value, each with its causes in a few words, once each.
+std::string notShown(const std::vector<MissingPart>& parts)
 {
-    std::vector<std::string> causes;
-    for (const MissingPart& m : parts)
-        if (std::find(causes.begin(), causes.end(), failureInBrief(m.failure)) == causes.end())
-            causes.push_back(failureInBrief(m.failure));
-    return filledIn("計算できません（%1）", {joined(causes, "、")});
+    std::vector<std::pair<std::string_view, std::vector<std::string>>> groups;
+    for (const MissingPart& m : parts) {
+        const std::string_view verb = causeWording(m.failure).notShown;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == verb; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {verb, {}});
+        const std::string brief = failureInBrief(m.failure);
+        if (std::find(group->second.begin(), group->second.end(), brief) == group->second.end())
+            group->second.push_back(brief);
+    }
+    std::vector<std::string> texts;
+    for (const auto& [verb, briefs] : groups)
+        texts.push_back(filledIn("%1（%2）", {verb, joined(briefs, "、")}));
+    return joined(texts, "、");
 }
 
 std::string curveSummary(const Curve& curve, const CurveReport& r)
 {
     const CurveQuantity q = curve.quantity;
     if (!r.largest)
-        return quantityName(q) + "：" + notComputable(r.missing);
+        return quantityName(q) + "：" + notShown(r.missing);
     std::vector<std::string> values;
     for (const int celsius : summaryCelsius)
         values.push_back(filledIn(
             "%1（%2 ℃）", {valueOrDash(q, valueAt(curve, celsius)), std::to_string(celsius)}));
     std::string part = quantityName(q) + ' ' + joined(values, "・");
     if (q == CurveQuantity::Resolution)
-        part += filledIn("、最大 %1（%2 ℃）、最小 %3（%4 ℃）",
+        part += filledIn("、最も粗い %1（%2 ℃）、最も細かい %3（%4 ℃）",
                          {valueText(q, r.largest->value), std::to_string(r.largest->celsius),
                           valueText(q, r.smallest->value), std::to_string(r.smallest->celsius)});
     if (!r.below.empty())
@@ -47,8 +61,9 @@ std::string curveSummary(const Curve& curve, const CurveReport& r)
         part += filledIn("、%1 %2 を超えて目盛の範囲外",
                          {celsiusRanges(r.above, "では"), edgeBeyond(q, true)});
     for (const MissingPart& m : r.missing)
-        part += filledIn("、%1計算できません（%2）",
-                         {celsiusRanges(m.ranges, "では"), failureInBrief(m.failure)});
+        part +=
+            filledIn("、%1%2（%3）", {celsiusRanges(m.ranges, "では"),
+                                      causeWording(m.failure).notShown, failureInBrief(m.failure)});
     return part;
 }
 

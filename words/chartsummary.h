@@ -9,7 +9,7 @@
 #include <array>
 
 // The chart in numbers, for its tooltip and a screen reader: each curve's values at
-// 0, 25 and 100 ℃, the resolution's largest and smallest, where a curve leaves its
+// 0, 25 and 100 ℃, the resolution's coarsest and finest, where a curve leaves its
 // axis and why it has no value. Curves are parted by "／".
 std::string chartSummary(const std::array<Curve, 3>& curves,
                          const std::array<CurveReport, 3>& reports);

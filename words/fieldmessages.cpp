@@ -90,23 +90,27 @@ std::string unreadableFieldMessage(const FieldError& error)
                         "小数点なら「.」を使って「%3」と入力してください。",
                         {field, example, error.alternative});
     case TextProblem::UnitAfterNumber: {
-        const std::string named = withParticle(fieldName(i), "の") + quoted;
         const std::string_view unit = parameterFields.at(i).unit;
         if (error.typedUnit == TypedUnit::OtherUnit && !unit.empty())
             return filledIn("%1は数値として読み取れません。%2 は %3 単位で入力します"
                             "（%4 は %5）。",
-                            {named, fieldName(i), unit, trimmed(shownText(error.text)), example});
+                            {field, fieldName(i), unit, trimmed(shownText(error.text)), example});
         const std::string without =
             unit.empty() ? std::string("単位や接頭語") : filledIn("単位（%1）", {unit});
         return filledIn("%1は数値として読み取れません。%2は付けずに数値だけを入力して"
                         "ください（例：%3）。",
-                        {named, without, example});
+                        {field, without, example});
     }
+    case TextProblem::SchematicNotation:
+        return filledIn("%1は %2 の表記です。%3 には %4 と入力してください。",
+                        {field, error.alternative, fieldName(i), example});
     case TextProblem::TooLarge:
-        return filledIn("%1は大きすぎて扱えません。桁を見直してください（例：%2）。",
-                        {field, example});
+        return filledIn(
+            "%1は大きすぎて、倍精度で扱える範囲の外です。桁を見直してください（例：%2）。",
+            {field, example});
     case TextProblem::TooSmall:
-        return filledIn("%1は 0 に近すぎて扱えません。桁を見直してください（例：%2）。",
+        return filledIn("%1は 0 に近すぎて、倍精度で扱える範囲の外です。桁を見直してください"
+                        "（例：%2）。",
                         {field, example});
     case TextProblem::NotANumber:
         break;

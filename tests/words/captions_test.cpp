@@ -30,6 +30,9 @@ TEST(FieldTexts, EachFieldsToolTipGivesItsMeaningUnitAndDefault)
     EXPECT_EQ(fieldToolTip(0), std::string("R25（kΩ）：25 ℃ でのサーミスタの抵抗値（初期値 47）"));
     EXPECT_EQ(fieldToolTip(5),
               std::string("N：周波数の刻み 44100 / 2 / N Hz を決める数（初期値 2048）"));
+    EXPECT_EQ(fieldToolTip(4),
+              std::string("Rp（kΩ）：サーミスタと Rs の組に並列につなぐ抵抗（初期値 "
+                          "1000000。並列抵抗を実質的につながない値です）"));
 }
 
 } // namespace

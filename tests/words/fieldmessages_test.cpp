@@ -48,26 +48,35 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"AmbiguousComma", 4, "1,500",
                   "Rp（kΩ）の「1,500」は数値として読み取れません。「,」が桁区切りなら付けずに"
                   "「1500」、小数点なら「.」を使って「1.5」と入力してください。"},
+        // A schematic's 4.7 kΩ and 4.7 nF: the conversion, not the default ten times off
+        FieldCase{"SchematicKiloohms", 0, "4k7",
+                  "R25（kΩ）の「4k7」は 4.7 kΩ の表記です。R25 には 4.7 と入力してください。"},
+        FieldCase{"SchematicNanofarads", 2, "4n7",
+                  "C（μF）の「4n7」は 4.7 nF の表記です。C には 0.0047 と入力してください。"},
         FieldCase{"FieldsOwnPrefix", 0, "10k",
-                  "R25 の「10k」は数値として読み取れません。単位（kΩ）は付けずに数値だけを入力し"
-                  "てください（例：10）。"},
+                  "R25（kΩ）の「10k」は数値として読み取れません。単位（kΩ）は付けずに数値だけを"
+                  "入力してください（例：10）。"},
         FieldCase{"FieldsOwnUnit", 2, "0.01μF",
-                  "C の「0.01μF」は数値として読み取れません。単位（μF）は付けずに数値だけを入力"
-                  "してください（例：0.01）。"},
+                  "C（μF）の「0.01μF」は数値として読み取れません。単位（μF）は付けずに数値だけを"
+                  "入力してください（例：0.01）。"},
         FieldCase{"NanoInMicrofarads", 2, "100n",
-                  "C の「100n」は数値として読み取れません。C は μF 単位で入力します（100n は "
-                  "0.1）。"},
+                  "C（μF）の「100n」は数値として読み取れません。C は μF 単位で入力します（100n "
+                  "は 0.1）。"},
+        // The blanks around a typed unit are quoted as typed, not inside the conversion.
+        FieldCase{"NanoWithBlanksAround", 2, " 100n ",
+                  "C（μF）の「 100n 」は数値として読み取れません。C は μF 単位で入力します（100n "
+                  "は 0.1）。"},
         FieldCase{"MegaohmInKiloohms", 4, "1MΩ",
-                  "Rp の「1MΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1MΩ は "
-                  "1000）。"},
-        FieldCase{"GigaohmInKiloohms", 4, "1GΩ",
-                  "Rp の「1GΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1GΩ は "
-                  "1000000）。"},
-        FieldCase{"MegaohmSpelled", 4, "1Mohm",
-                  "Rp の「1Mohm」は数値として読み取れません。Rp は kΩ 単位で入力します（1Mohm "
+                  "Rp（kΩ）の「1MΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1MΩ "
                   "は 1000）。"},
+        FieldCase{"GigaohmInKiloohms", 4, "1GΩ",
+                  "Rp（kΩ）の「1GΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1GΩ "
+                  "は 1000000）。"},
+        FieldCase{"MegaohmSpelled", 4, "1Mohm",
+                  "Rp（kΩ）の「1Mohm」は数値として読み取れません。Rp は kΩ 単位で入力します"
+                  "（1Mohm は 1000）。"},
         FieldCase{"OhmSpelledWithoutPrefix", 4, "1000000ohm",
-                  "Rp の「1000000ohm」は数値として読み取れません。Rp は kΩ 単位で入力します"
+                  "Rp（kΩ）の「1000000ohm」は数値として読み取れません。Rp は kΩ 単位で入力します"
                   "（1000000ohm は 1000）。"},
         FieldCase{"PrefixInAPlainNumber", 5, "2k",
                   "N の「2k」は数値として読み取れません。単位や接頭語は付けずに数値だけを入力し"
@@ -81,10 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
             "FullWidthTilde", 1, "47～",
             "B（K）の「47～」は数値として読み取れません。数値を入力してください（例：3610）。"},
         FieldCase{"TooLarge", 0, "1e400",
-                  "R25（kΩ）の「1e400」は大きすぎて扱えません。桁を見直してください（例：47）。"},
+                  "R25（kΩ）の「1e400」は大きすぎて、倍精度で扱える範囲の外です。桁を見直して"
+                  "ください（例：47）。"},
         FieldCase{"TooSmall", 0, "1e-400",
-                  "R25（kΩ）の「1e-400」は 0 に近すぎて扱えません。桁を見直してください（例："
-                  "47）。"},
+                  "R25（kΩ）の「1e-400」は 0 に近すぎて、倍精度で扱える範囲の外です。桁を見直して"
+                  "ください（例：47）。"},
         FieldCase{
             "Letters", 1, "abc",
             "B（K）の「abc」は数値として読み取れません。数値を入力してください（例：3610）。"},
