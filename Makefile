@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTHERMISTOR_WERROR=ON
 endif
 
-.PHONY: run test check build configure deps-run deps-test deps-deb deb screenshot install clean
+.PHONY: run test check build configure web deps-run deps-test deps-deb deb screenshot install clean
 
 run: deps-run configure
 	cmake --build $(BUILD_DIR) --target thermistor-chart
@@ -16,10 +16,10 @@ run: deps-run configure
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc)
 
-# No X server, no Wayland compositor, no package and no fuzzing: what a change to the
-# code needs before it is tried in the real window.
+# No X server, no Wayland compositor, no browser, no package and no fuzzing: what a
+# change to the code needs before it is tried in the real window.
 check: deps-test build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc) -LE 'e2e|package|install|fuzz'
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $$(nproc) -LE 'e2e|package|install|web|fuzz'
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -38,6 +38,16 @@ deb: deps-deb
 	cmake --build $(PACKAGE_DIR)
 	cd $(PACKAGE_DIR) && cpack -G DEB -B $(abspath $(PACKAGE_DIR))/cpack
 	mv $(PACKAGE_DIR)/cpack/*.deb $(BUILD_DIR)/
+
+# The page, one HTML file with everything inside, $(BUILD_DIR)/thermistor-chart.html: built
+# by emscripten alone, without Qt or the desktop build, from whatever folder make runs in.
+ROOT := $(dir $(abspath $(lastword $(MAKEFILE_LIST))))
+WEB_BUILD_DIR = $(abspath $(if $(filter /%,$(BUILD_DIR)),$(BUILD_DIR),$(ROOT)$(BUILD_DIR)))
+web:
+	cd $(ROOT) && scripts/install-deps web
+	cmake -DSOURCE_DIR=$(ROOT) -DBUILD_DIR=$(WEB_BUILD_DIR)/page -DEMCMAKE=emcmake \
+	      -DWERROR=$(if $(filter true,$(CI)),ON,OFF) -DPAGE=$(WEB_BUILD_DIR)/thermistor-chart.html \
+	      -P $(ROOT)cmake/buildpage.cmake
 
 deps-deb:
 	scripts/install-deps deb

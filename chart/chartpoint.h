@@ -9,6 +9,7 @@ enum class Placement : std::uint8_t {
     Placed,
     ValueNotPositive, // zero or negative: no logarithm
     ValueNotFinite,   // inf or NaN, or a coordinate a float cannot hold
+    Refused,          // computed from a negative Rs or Rp: a value that means nothing
 };
 
 // A position in plot-area twips. x and y mean nothing unless the point is Placed.

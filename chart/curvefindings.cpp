@@ -1,10 +1,57 @@
 #include "curvefindings.h"
 
-#include <algorithm>
+#include "circuitformulas.h"
+#include "parameterreading.h"
 
-std::vector<CurveFinding> curveFindings(const std::array<CurveReport, 3>& reports)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A resolution finer than its axis is no fault; any other curve wholly outside is.
+bool anyOffItsAxis(const std::array<CurveReport, 3>& reports)
 {
+    return std::any_of(reports.begin(), reports.end(), [](const CurveReport& r) {
+        return r.whollyOutside() && !(r.quantity == CurveQuantity::Resolution && r.above.empty());
+    });
+}
+
+bool anyWhollyOutside(const FieldValues& typed)
+{
+    const auto curves = computeCurves(formulas::parametersFrom<CircuitParameters>(typed));
+    return std::any_of(curves.begin(), curves.end(),
+                       [](const Curve& c) { return reportPlacement(c).whollyOutside(); });
+}
+
+} // namespace
+
+std::optional<std::size_t> fieldOffTheAxes(const FieldValues& typed,
+                                           const std::array<CurveReport, 3>& reports)
+{
+    if (!anyOffItsAxis(reports))
+        return std::nullopt;
+    const FieldValues defaults = defaultFieldValues();
+    std::optional<std::size_t> found;
+    for (std::size_t f = 0; f < typed.size(); ++f) {
+        if (typed[f] == defaults[f])
+            continue;
+        FieldValues changed = typed;
+        changed[f] = defaults[f];
+        if (anyWhollyOutside(changed))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = f;
+    }
+    return found;
+}
+
+std::vector<CurveFinding> curveFindings(const FieldValues& typed,
+                                        const std::array<CurveReport, 3>& reports)
+{
+    const std::optional<std::size_t> fieldOff = fieldOffTheAxes(typed, reports);
     std::vector<CurveFinding> findings;
+    std::vector<CurveQuantity> outside;
     for (const CurveReport& r : reports) {
         for (const MissingPart& m : r.missing) {
             auto same = std::find_if(findings.begin(), findings.end(), [&](const CurveFinding& f) {
@@ -14,15 +61,29 @@ std::vector<CurveFinding> curveFindings(const std::array<CurveReport, 3>& report
             if (same != findings.end())
                 same->curves.push_back(r.quantity);
             else
-                findings.push_back({FindingKind::Missing, {r.quantity}, m.failure, m.ranges});
+                findings.push_back(
+                    {FindingKind::Missing, {r.quantity}, m.failure, m.ranges, std::nullopt, false});
         }
         if (r.whollyOutside()) {
             const bool above = !r.above.empty();
             findings.push_back({above ? FindingKind::WhollyAbove : FindingKind::WhollyBelow,
                                 {r.quantity},
                                 std::nullopt,
-                                r.shownTemperatures()});
+                                r.shownTemperatures(),
+                                fieldOff,
+                                false});
+            outside.push_back(r.quantity);
         }
+    }
+    if (fieldOff) {
+        const double typedValue = typed[*fieldOff];
+        const double defaultValue = defaultFieldValues()[*fieldOff];
+        findings.push_back({FindingKind::FieldOff,
+                            outside,
+                            std::nullopt,
+                            {},
+                            fieldOff,
+                            std::abs(typedValue) > std::abs(defaultValue)});
     }
     return findings;
 }

@@ -14,20 +14,21 @@ void extend(std::vector<CelsiusRange>& ranges, int celsius)
         ranges.push_back({celsius, celsius});
 }
 
-std::optional<Failure> failureAt(const CircuitParameters& p, CurveQuantity quantity, int celsius)
+std::optional<Failure> failureAt(const FieldValues& typed, CurveQuantity quantity, int celsius)
 {
     switch (quantity) {
     case CurveQuantity::Resistance:
-        return resistanceFailure(p, celsius + kelvinAtZeroCelsius);
+        return resistanceFailure(typed, celsius + kelvinAtZeroCelsius);
     case CurveQuantity::Frequency:
-        return frequencyFailure(p, celsius + kelvinAtZeroCelsius);
+        return frequencyFailure(typed, celsius + kelvinAtZeroCelsius);
     case CurveQuantity::Resolution:
         break;
     }
-    return resolutionFailure(p, celsius);
+    return resolutionFailure(typed, celsius);
 }
 
-CurveReport report(const CircuitParameters& p, const Curve& curve)
+// The failure of each missing point comes from `failureOf(celsius)`.
+template <typename FailureOf> CurveReport report(const Curve& curve, FailureOf failureOf)
 {
     CurveReport r;
     r.quantity = curve.quantity;
@@ -36,9 +37,7 @@ CurveReport report(const CircuitParameters& p, const Curve& curve)
         const int celsius = celsiusAt(i);
         const double value = curve.values[i];
         if (curve.points[i].placement != Placement::Placed) {
-            // A finite positive value whose coordinate a float cannot hold has no
-            // failure in the formulas: it is beyond what the arithmetic can place.
-            const Failure failure = failureAt(p, curve.quantity, celsius).value_or(Failure{});
+            const Failure failure = failureOf(celsius);
             auto part = std::find_if(r.missing.begin(), r.missing.end(),
                                      [&](const MissingPart& m) { return m.failure == failure; });
             if (part == r.missing.end())
@@ -99,10 +98,22 @@ std::vector<CelsiusRange> CurveReport::shownTemperatures() const
     return rangesWhere(missingMask(*this), false);
 }
 
-std::array<CurveReport, 3> reportCurves(const CircuitParameters& p,
+std::array<CurveReport, 3> reportCurves(const FieldValues& typed,
                                         const std::array<Curve, 3>& curves)
 {
-    return {report(p, curves[0]), report(p, curves[1]), report(p, curves[2])};
+    std::array<CurveReport, 3> reports;
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        reports[c] = report(curves[c], [&](int celsius) {
+            // A finite positive value whose coordinate a float cannot hold has no
+            // failure in the formulas: it is beyond what the arithmetic can place.
+            return failureAt(typed, curves[c].quantity, celsius).value_or(Failure{});
+        });
+    return reports;
+}
+
+CurveReport reportPlacement(const Curve& curve)
+{
+    return report(curve, [](int) { return Failure{}; });
 }
 
 std::optional<double> valueAt(const Curve& curve, int celsius)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "circuitfailure.h"
+#include "circuitparameters.h"
 #include "curve.h"
 
 #include <array>
 #include <optional>
 #include <vector>
-
-struct CircuitParameters;
 
 // Whole degrees from first to last, both included.
 struct CelsiusRange {
@@ -49,8 +48,14 @@ struct CurveReport {
     std::vector<CelsiusRange> shownTemperatures() const;
 };
 
-std::array<CurveReport, 3> reportCurves(const CircuitParameters& p,
+// From the curves computeCurves made of the typed numbers; the formulas run again only
+// to tell why a point is missing.
+std::array<CurveReport, 3> reportCurves(const FieldValues& typed,
                                         const std::array<Curve, 3>& curves);
+
+// The same report without asking the formulas why: every missing point under one
+// empty failure. Enough to tell where the curve lies.
+CurveReport reportPlacement(const Curve& curve);
 
 // The value at a temperature, when the curve has a point there.
 std::optional<double> valueAt(const Curve& curve, int celsius);

@@ -136,8 +136,9 @@ std::optional<std::size_t> fieldNamed(std::string_view word)
 // R in a formula, the units of the values and the axes with their prefixes.
 bool isUnitOrSymbol(std::string_view word)
 {
-    static constexpr std::string_view known[] = {
-        "R", "Hz", "kHz", "MHz", "GHz", "THz", "nHz", "pHz", "k", "M", "G", "T", "m", "n", "p"};
+    static constexpr std::string_view known[] = {"R",   "Hz",  "kHz", "MHz", "GHz", "THz",
+                                                 "nHz", "pHz", "F",   "nF",  "pF",  "k",
+                                                 "M",   "G",   "T",   "m",   "n",   "p"};
     return std::find(std::begin(known), std::end(known), word) != std::end(known);
 }
 
@@ -174,31 +175,42 @@ const CircuitParameters& defaults()
     return p;
 }
 
-bool findingStays(const CircuitParameters& p, std::size_t field, const CurveFinding& finding)
+const FieldValues& typedDefaults()
+{
+    static const FieldValues values = defaultFieldValues();
+    return values;
+}
+
+bool findingStays(const CircuitParameters& p, const FieldValues& typed, std::size_t field,
+                  const CurveFinding& finding)
 {
     CircuitParameters reset = p;
     setField(reset, field, defaults());
-    const auto again = curveFindings(reportCurves(reset, computeCurves(reset)));
+    FieldValues resetTyped = typed;
+    resetTyped[field] = typedDefaults()[field];
+    const auto again = curveFindings(resetTyped, reportCurves(resetTyped, computeCurves(reset)));
     return std::find(again.begin(), again.end(), finding) != again.end();
 }
 
 // A field the diagnosis blames is at fault: set back to its default, the finding is
 // gone or told otherwise. "R25 または B" names two fields as alternatives, so there
 // one of the two is.
-void checkBlame(const CircuitParameters& p, const std::vector<CurveFinding>& findings)
+void checkBlame(const CircuitParameters& p, const FieldValues& typed,
+                const std::vector<CurveFinding>& findings)
 {
-    constexpr std::uint8_t r25OrB = (1u << field::R25) | (1u << field::B);
+    constexpr FieldSet r25OrB{field::R25, field::B};
     for (const CurveFinding& finding : findings) {
         if (finding.kind != FindingKind::Missing || !finding.failure)
             continue;
         const Failure& failure = *finding.failure;
         if (failure.cause == FailureCause::ResistanceOverflow && failure.fields == r25OrB) {
-            if (findingStays(p, field::R25, finding) && findingStays(p, field::B, finding))
+            if (findingStays(p, typed, field::R25, finding) &&
+                findingStays(p, typed, field::B, finding))
                 fail("blames two fields, neither at fault", causeMessage(failure));
             continue;
         }
-        for (std::size_t field = 0; field < parameterFieldCount; ++field)
-            if ((failure.fields & (1u << field)) && findingStays(p, field, finding))
+        for (const std::size_t field : failure.fields)
+            if (findingStays(p, typed, field, finding))
                 fail("blames a field whose default changes nothing",
                      causeMessage(failure) + " / " + fieldName(field));
     }
@@ -214,12 +226,12 @@ void checkCurveWords(const std::vector<CurveFinding>& findings, std::string_view
     if (message.find("読み取れません") != std::string_view::npos)
         fail("the curves call a field unreadable", message);
     for (const CurveFinding& finding : findings) {
-        if (!finding.failure || !finding.failure->fields)
+        if (!finding.failure || finding.failure->fields.empty())
             continue;
         const std::string cause = causeMessage(*finding.failure);
         for (const std::string& word : words(cause))
             if (const auto field = fieldNamed(word);
-                field && !(finding.failure->fields & (1u << *field)))
+                field && !finding.failure->fields.contains(*field))
                 fail("a cause names a field not at fault", cause);
     }
 }
@@ -272,7 +284,7 @@ void checkNumbers(double value)
         (void)numberText(value, format, 3);
 }
 
-void checkCurves(const CircuitParameters& p, int degree)
+void checkCurves(const CircuitParameters& p, const FieldValues& typed, int degree)
 {
     const auto curves = computeCurves(p);
     for (const Curve& curve : curves)
@@ -280,9 +292,18 @@ void checkCurves(const CircuitParameters& p, int degree)
             // a finite positive double is at most ~330 decades from any base
             if (point.placement == Placement::Placed && !(std::abs(point.y) < 1e6f))
                 std::abort();
-    const auto reports = reportCurves(p, curves);
-    const auto findings = curveFindings(reports);
-    const std::string message = curveFindingsMessage(reports);
+    const auto reports = reportCurves(typed, curves);
+    // A cause names only fields off their default, and calls small only those.
+    for (const CurveReport& r : reports)
+        for (const MissingPart& m : r.missing) {
+            for (const std::size_t f : m.failure.fields)
+                if (typed[f] == typedDefaults()[f])
+                    fail("a cause names a field at its default", causeMessage(m.failure));
+            if ((m.failure.smallFields & m.failure.fields) != m.failure.smallFields)
+                fail("a field called small that is not named", causeMessage(m.failure));
+        }
+    const auto findings = curveFindings(typed, reports);
+    const std::string message = curveFindingsMessage(typed, reports);
     checkOwnText(message);
     if (message.empty() != findings.empty())
         fail("findings without a message, or the reverse", message);
@@ -293,7 +314,7 @@ void checkCurves(const CircuitParameters& p, int degree)
             checkOwnText(failureInBrief(*finding.failure));
         }
     if (checksBlame)
-        checkBlame(p, findings);
+        checkBlame(p, typed, findings);
     const std::string summary = chartSummary(curves, reports);
     checkOwnText(summary);
     checkCurveWords({}, summary);
@@ -342,7 +363,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CircuitParameters& p = *reading.parameters;
         for (const double v : {p.R25, p.B, p.C, p.Rs, p.Rp, p.frequencyStep, p.K})
             checkNumbers(v);
-        checkCurves(p, static_cast<int>(size % curvePointCount));
+        checkCurves(p, *reading.values, static_cast<int>(size % curvePointCount));
     }
     return 0;
 }

@@ -1,239 +1,280 @@
 #include "circuitfailure.h"
 
+#include "circuitformulas.h"
 #include "circuitmodel.h"
-#include "parameterfields.h"
+#include "parameterreading.h"
+#include "tracednumber.h"
 
 #include <cmath>
-#include <functional>
-#include <vector>
 
 namespace {
 
-bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
-
-constexpr std::uint8_t bit(std::size_t fieldIndex)
-{
-    return static_cast<std::uint8_t>(1u << fieldIndex);
-}
-
-Failure failure(FailureCause cause, std::uint8_t fields = 0) { return {cause, fields}; }
-
-enum class Operation : std::uint8_t { Sum, Product, Quotient };
-
-// One operation of a formula, with the fields its operands are made from.
-struct Step {
-    double a, b, result;
-    Operation operation;
-    std::uint8_t fields;
+struct TracedParameters {
+    TracedNumber R25, B, C, Rs, Rp, frequencyStep, K;
 };
 
-using Steps = std::vector<Step>;
+enum class Quantity : std::uint8_t { Resistance, Frequency, Resolution };
 
-// An infinite result of finite operands, other than a division by 0 (which the
-// callers name as such), or 0 from a product or quotient of non-zero finite operands.
-// A sum of finite operands that is 0 is a cancellation, not an underflow.
-std::optional<FailureCause> outOfRange(const Step& s)
+// What is evaluated: the resistance or the frequency at an absolute temperature, or
+// the resolution at a Celsius one, as the curves sample them.
+struct Sample {
+    Quantity quantity = Quantity::Resistance;
+    double temperature = 0;
+};
+
+// One traced evaluation of a sample: the SI parameters, the value and, for the
+// resolution, its two frequencies.
+struct Run {
+    Trace trace;
+    CircuitParameters si;
+    double value = 0;
+    Hertz f1 = 0;
+    Hertz f2 = 0;
+};
+
+// parametersFrom converts each field in one step, in index order, before any formula.
+constexpr std::size_t conversionSteps = parameterFieldCount;
+
+bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
+
+const FieldValues& defaults()
 {
-    if (!std::isfinite(s.a) || !std::isfinite(s.b))
-        return std::nullopt;
-    if (std::isinf(s.result) && !(s.operation == Operation::Quotient && s.b == 0))
-        return FailureCause::CalculationOverflow;
-    if (s.result == 0 && s.operation != Operation::Sum && s.a != 0 && s.b != 0)
-        return FailureCause::CalculationUnderflow;
-    return std::nullopt;
+    static const FieldValues values = defaultFieldValues();
+    return values;
 }
 
-constexpr std::uint8_t resistanceFields = bit(field::R25) | bit(field::B);
-constexpr std::uint8_t seriesFields = resistanceFields | bit(field::Rs);
-constexpr std::uint8_t networkFields = seriesFields | bit(field::Rp);
-constexpr std::uint8_t frequencyFields = networkFields | bit(field::C) | bit(field::K);
-
-// oscillatorFrequency's operations, in its order.
-Steps frequencySteps(const CircuitParameters& p, Kelvin absolute)
+Run evaluate(const FieldValues& typed, const Sample& s)
 {
-    using enum Operation;
-    const Ohm r = thermistorResistance(p, absolute);
-    const Ohm series = r + p.Rs;
-    const double product = series * p.Rp;
-    const Ohm sum = series + p.Rp;
-    const Ohm effective = product / sum;
-    const double inverseK = 1.0 / p.K;
-    const double perFarad = inverseK / p.C;
-    return {{r, p.Rs, series, Sum, seriesFields},
-            {series, p.Rp, product, Product, networkFields},
-            {series, p.Rp, sum, Sum, networkFields},
-            {product, sum, effective, Quotient, networkFields},
-            {1.0, p.K, inverseK, Quotient, bit(field::K)},
-            {inverseK, p.C, perFarad, Quotient, bit(field::K) | bit(field::C)},
-            {perFarad, effective, perFarad / effective, Quotient, frequencyFields}};
-}
-
-// temperatureResolution's operations after its two frequencies.
-Steps resolutionSteps(const CircuitParameters& p, Celsius temperature)
-{
-    using enum Operation;
-    const Kelvin absolute = temperature + kelvinAtZeroCelsius;
-    const Hertz f1 = frequencySteps(p, absolute).back().result;
-    const Hertz f2 = frequencySteps(p, absolute + resolutionStep).back().result;
-    const Hertz delta = f2 - f1;
-    const double quotient = p.frequencyStep / delta;
-    constexpr std::uint8_t all = frequencyFields | bit(field::N);
-    return {{f2, f1, delta, Sum, frequencyFields},
-            {p.frequencyStep, delta, quotient, Quotient, all},
-            {quotient, resolutionStep, quotient * resolutionStep, Product, all}};
-}
-
-CircuitParameters withNeutral(CircuitParameters p, std::size_t fieldIndex)
-{
-    switch (fieldIndex) {
-    case field::R25:
-        p.R25 = 1;
+    Run run;
+    std::array<TracedNumber, parameterFieldCount> n{};
+    for (std::size_t i = 0; i < n.size(); ++i)
+        n[i] = {typed[i], {i}, &run.trace};
+    const auto p = formulas::parametersFrom<TracedParameters>(n);
+    run.si = {p.R25.value,           p.B.value, p.C.value, p.Rs.value, p.Rp.value,
+              p.frequencyStep.value, p.K.value};
+    switch (s.quantity) {
+    case Quantity::Resistance:
+        run.value = formulas::thermistorResistance(p, s.temperature).value;
         break;
-    case field::B:
-        p.B = 0;
+    case Quantity::Frequency:
+        run.value =
+            formulas::oscillatorFrequency(p, formulas::thermistorResistance(p, s.temperature))
+                .value;
         break;
-    case field::C:
-        p.C = 1;
-        break;
-    case field::Rs:
-        p.Rs = 0;
-        break;
-    case field::Rp:
-        p.Rp = 1;
-        break;
-    case field::N:
-        p.frequencyStep = 1;
-        break;
-    case field::K:
-        p.K = 1;
+    case Quantity::Resolution: {
+        const Kelvin absolute = s.temperature + kelvinAtZeroCelsius;
+        const TracedNumber f1 =
+            formulas::oscillatorFrequency(p, formulas::thermistorResistance(p, absolute));
+        const TracedNumber f2 = formulas::frequencyAboveByOneStep(p, s.temperature);
+        run.f1 = f1.value;
+        run.f2 = f2.value;
+        run.value = formulas::temperatureResolution(p, f1, f2).value;
         break;
     }
-    return p;
+    }
+    return run;
 }
 
-// The resistors, C and K for which the test holds, as field bits.
-std::uint8_t fieldsWhere(const CircuitParameters& p, bool (*test)(double))
+FieldSet fieldsOf(Quantity q)
 {
-    const struct {
-        double value;
-        std::size_t field;
-    } values[] = {{p.R25, field::R25},
-                  {p.Rs, field::Rs},
-                  {p.Rp, field::Rp},
-                  {p.C, field::C},
-                  {p.K, field::K}};
-    std::uint8_t fields = 0;
-    for (const auto& v : values)
-        if (test(v.value))
-            fields |= bit(v.field);
-    return fields;
+    using namespace field;
+    switch (q) {
+    case Quantity::Resistance:
+        return {R25, B};
+    case Quantity::Frequency:
+        return {R25, B, C, Rs, Rp, K};
+    case Quantity::Resolution:
+        break;
+    }
+    return {R25, B, C, Rs, Rp, N, K};
 }
 
-// The first operation that leaves double range, and the fields each of which, made
-// neutral, brings that operation back to a finite non-zero result.
-std::optional<Failure>
-firstStepOutOfRange(const CircuitParameters& p,
-                    const std::function<Steps(const CircuitParameters&)>& steps)
+bool atDefault(const FieldValues& typed, std::size_t f) { return typed[f] == defaults()[f]; }
+
+FieldValues withDefault(FieldValues typed, std::size_t f)
 {
-    const Steps taken = steps(p);
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        const std::optional<FailureCause> cause = outOfRange(taken[i]);
-        if (!cause)
+    typed[f] = defaults()[f];
+    return typed;
+}
+
+FieldSet smallerThanDefault(const FieldValues& typed, FieldSet fields)
+{
+    FieldSet small;
+    for (const std::size_t f : fields)
+        if (std::abs(typed[f]) < std::abs(defaults()[f]))
+            small.insert(f);
+    return small;
+}
+
+// The fields of `candidates` that, each set back to its default alone, pass the test;
+// where none does, those of them not at their default. A field at its default is
+// never named: setting it back changes nothing.
+template <typename Test>
+FieldSet fieldsSetRightByDefault(const FieldValues& typed, FieldSet candidates, Test passes)
+{
+    FieldSet named, changed;
+    for (const std::size_t f : candidates) {
+        if (atDefault(typed, f))
             continue;
-        std::uint8_t named = 0;
-        for (std::size_t f = 0; f < parameterFieldCount; ++f)
-            if (taken[i].fields & bit(f)) {
-                const double neutral = steps(withNeutral(p, f))[i].result;
-                if (std::isfinite(neutral) && neutral != 0)
-                    named |= bit(f);
-            }
-        return failure(*cause, named);
+        changed.insert(f);
+        if (passes(withDefault(typed, f)))
+            named.insert(f);
     }
+    return named.empty() ? changed : named;
+}
+
+Failure failureIn(FailureCause cause, const FieldValues& typed, FieldSet fields)
+{
+    return {cause, fields, smallerThanDefault(typed, fields)};
+}
+
+// The first step in [from, to) of the quantity's own fields that left range.
+std::optional<std::size_t> firstExit(const Run& run, Quantity q, std::size_t from, std::size_t to)
+{
+    const FieldSet own = fieldsOf(q);
+    for (std::size_t i = from; i < std::min(to, run.trace.size()); ++i)
+        if (run.trace[i].exit != RangeExit::None &&
+            (run.trace[i].fields & own) == run.trace[i].fields)
+            return i;
     return std::nullopt;
+}
+
+// A step that left range, with the fields that each, back at its default, keep it in
+// range. Formulas have no branches, so the same step has the same place in every run.
+Failure exitFailure(const FieldValues& typed, const Sample& s, const Run& run, std::size_t step)
+{
+    const TracedStep& taken = run.trace[step];
+    const bool overflow = taken.exit == RangeExit::Overflow;
+    const FailureCause cause =
+        taken.operation == Operation::Exponential
+            ? (overflow ? FailureCause::ResistanceOverflow : FailureCause::ResistanceUnderflow)
+            : (overflow ? FailureCause::CalculationOverflow : FailureCause::CalculationUnderflow);
+    const FieldSet fields =
+        fieldsSetRightByDefault(typed, taken.fields, [&](const FieldValues& changed) {
+            const double result = evaluate(changed, s).trace[step].result;
+            return std::isfinite(result) && result != 0;
+        });
+    return failureIn(cause, typed, fields);
+}
+
+FieldSet negativeAmong(const CircuitParameters& p, FieldSet fields)
+{
+    const double values[] = {p.R25, p.B, p.C, p.Rs, p.Rp, p.frequencyStep, p.K};
+    FieldSet negative;
+    for (const std::size_t f : fields)
+        if (values[f] < 0)
+            negative.insert(f);
+    return negative;
+}
+
+Failure resistanceCause(const FieldValues& typed, const Sample& s, const Run& run)
+{
+    if (const auto step = firstExit(run, s.quantity, 0, conversionSteps))
+        return exitFailure(typed, s, run, *step);
+    if (run.si.R25 == 0)
+        return {FailureCause::R25Zero, {field::R25}, {}};
+    if (!(run.si.R25 > 0))
+        return {FailureCause::R25Negative, {field::R25}, {}};
+    if (const auto step = firstExit(run, s.quantity, conversionSteps, run.trace.size()))
+        return exitFailure(typed, s, run, *step);
+    return {};
+}
+
+Failure frequencyCause(const FieldValues& typed, Kelvin absolute, const Run& run)
+{
+    const Sample s{Quantity::Frequency, absolute};
+    const CircuitParameters& p = run.si;
+    if (resistorNegative(p))
+        return {FailureCause::ResistorNegative, negativeAmong(p, {field::Rs, field::Rp}), {}};
+    if (const auto step = firstExit(run, s.quantity, 0, conversionSteps))
+        return exitFailure(typed, s, run, *step);
+    const Sample resistance{Quantity::Resistance, absolute};
+    const Run r = evaluate(typed, resistance);
+    if (!std::isfinite(r.value))
+        return resistanceCause(typed, resistance, r);
+    FieldSet zero;
+    if (p.C == 0)
+        zero.insert(field::C);
+    if (p.K == 0)
+        zero.insert(field::K);
+    if (!zero.empty())
+        return {FailureCause::FrequencyInfinite, zero, {}};
+    if (const FieldSet negative = negativeAmong(p, {field::R25, field::C, field::K});
+        !negative.empty())
+        return {FailureCause::NegativeParameter, negative, {}};
+    if (p.Rp == 0)
+        return {FailureCause::NetworkShorted, {field::Rp}, {}};
+    if (r.value + p.Rs == 0)
+        return {FailureCause::NetworkShorted, {field::Rs}, {}};
+    if (const auto step = firstExit(run, s.quantity, conversionSteps, run.trace.size()))
+        return exitFailure(typed, s, run, *step);
+    return {};
+}
+
+Failure resolutionCause(const FieldValues& typed, Celsius temperature, const Run& run)
+{
+    const Sample s{Quantity::Resolution, temperature};
+    const CircuitParameters& p = run.si;
+    if (resistorNegative(p))
+        return {FailureCause::ResistorNegative, negativeAmong(p, {field::Rs, field::Rp}), {}};
+    if (const auto step = firstExit(run, s.quantity, 0, conversionSteps))
+        return exitFailure(typed, s, run, *step);
+    // The same two samples the resolution takes: the absolute temperature first.
+    const Kelvin absolute = temperature + kelvinAtZeroCelsius;
+    if (auto f = frequencyFailure(typed, absolute))
+        return *f;
+    if (auto f = frequencyFailure(typed, absolute + resolutionStep))
+        return *f;
+    if (std::isinf(p.frequencyStep))
+        return {FailureCause::FrequencyStepInfinite, {field::N}, {}};
+    if (p.frequencyStep < 0)
+        return {FailureCause::FrequencyStepNegative, {field::N}, {}};
+    if (const auto step = firstExit(run, s.quantity, conversionSteps, run.trace.size()))
+        return exitFailure(typed, s, run, *step);
+    // With no thermistor resistance there is nothing for the temperature to change.
+    if (run.f2 == run.f1 && p.R25 == 0)
+        return {FailureCause::R25Zero, {field::R25}, {}};
+    if (run.f2 == run.f1 && p.B == 0)
+        return {FailureCause::BZero, {field::B}, {}};
+    if (run.f2 < run.f1 && p.B < 0)
+        return {FailureCause::BNegative, {field::B}, {}};
+    if (const FieldSet negative = negativeAmong(p, {field::R25, field::C, field::K});
+        run.f2 < run.f1 && !negative.empty())
+        return {FailureCause::FrequencyFalls, negative, {}};
+    if (run.f2 <= run.f1) {
+        // B > 0 and every field positive: the frequency rises, but by less than a
+        // double tells apart at that frequency.
+        const FieldSet fields = fieldsSetRightByDefault(
+            typed, fieldsOf(Quantity::Resolution),
+            [&](const FieldValues& changed) { return positiveFinite(evaluate(changed, s).value); });
+        return failureIn(FailureCause::FrequencyChangeLost, typed, fields);
+    }
+    return {};
 }
 
 } // namespace
 
-std::optional<Failure> resistanceFailure(const CircuitParameters& p, Kelvin absolute)
+std::optional<Failure> resistanceFailure(const FieldValues& typed, Kelvin absolute)
 {
-    const Ohm r = thermistorResistance(p, absolute);
-    if (positiveFinite(r))
+    const Sample s{Quantity::Resistance, absolute};
+    const Run run = evaluate(typed, s);
+    if (positiveFinite(run.value))
         return std::nullopt;
-    if (p.R25 == 0)
-        return failure(FailureCause::R25Zero, bit(field::R25));
-    if (!(p.R25 > 0))
-        return failure(FailureCause::R25Negative, bit(field::R25));
-    if (r == 0)
-        return failure(FailureCause::ResistanceUnderflow, bit(field::B));
-    return failure(FailureCause::ResistanceOverflow, bit(field::B) | bit(field::R25));
+    return resistanceCause(typed, s, run);
 }
 
-std::optional<Failure> frequencyFailure(const CircuitParameters& p, Kelvin absolute)
+std::optional<Failure> frequencyFailure(const FieldValues& typed, Kelvin absolute)
 {
-    const Ohm r = thermistorResistance(p, absolute);
-    if (positiveFinite(oscillatorFrequency(p, r)))
+    const Run run = evaluate(typed, {Quantity::Frequency, absolute});
+    if (positiveFinite(run.value) && !resistorNegative(run.si))
         return std::nullopt;
-    if (!std::isfinite(r))
-        return resistanceFailure(p, absolute);
-    std::uint8_t zero = 0;
-    if (p.C == 0)
-        zero |= bit(field::C);
-    if (p.K == 0)
-        zero |= bit(field::K);
-    if (zero)
-        return failure(FailureCause::FrequencyInfinite, zero);
-    std::uint8_t shorted = 0;
-    if (p.Rp == 0)
-        shorted |= bit(field::Rp);
-    if (r + p.Rs == 0)
-        shorted |= bit(field::Rs);
-    if ((r + p.Rs) + p.Rp == 0)
-        shorted |= bit(field::Rs) | bit(field::Rp);
-    if (shorted)
-        return failure(FailureCause::NetworkShorted, shorted);
-    if (const std::uint8_t negative = fieldsWhere(p, [](double v) { return v < 0; }))
-        return failure(FailureCause::NegativeParameter, negative);
-    // A field so large that its conversion to ohms or farads overflowed.
-    const std::uint8_t infinite = fieldsWhere(p, [](double v) { return std::isinf(v); });
-    if (infinite)
-        return failure(FailureCause::CalculationOverflow, infinite);
-    // With finite non-zero operands of one sign, only a step out of range is left;
-    // the fallback names no field.
-    return firstStepOutOfRange(
-               p, [absolute](const CircuitParameters& q) { return frequencySteps(q, absolute); })
-        .value_or(failure(FailureCause::CalculationOverflow));
+    return frequencyCause(typed, absolute, run);
 }
 
-std::optional<Failure> resolutionFailure(const CircuitParameters& p, Celsius temperature)
+std::optional<Failure> resolutionFailure(const FieldValues& typed, Celsius temperature)
 {
-    if (positiveFinite(temperatureResolution(p, temperature)))
+    const Run run = evaluate(typed, {Quantity::Resolution, temperature});
+    if (positiveFinite(run.value) && !resistorNegative(run.si))
         return std::nullopt;
-    // The same two samples the resolution takes: the absolute temperature first.
-    const Kelvin absolute = temperature + kelvinAtZeroCelsius;
-    if (auto f = frequencyFailure(p, absolute))
-        return f;
-    if (auto f = frequencyFailure(p, absolute + resolutionStep))
-        return f;
-    if (std::isinf(p.frequencyStep))
-        return failure(FailureCause::FrequencyStepInfinite, bit(field::N));
-    if (p.frequencyStep < 0)
-        return failure(FailureCause::FrequencyStepNegative, bit(field::N));
-    const Hertz f1 = oscillatorFrequency(p, thermistorResistance(p, absolute));
-    const Hertz f2 = oscillatorFrequency(p, thermistorResistance(p, absolute + resolutionStep));
-    if (f2 == f1) {
-        // With no thermistor resistance there is nothing for the temperature to change.
-        if (p.R25 == 0)
-            return failure(FailureCause::R25Zero, bit(field::R25));
-        return p.B == 0 ? failure(FailureCause::BZero, bit(field::B))
-                        : failure(FailureCause::FrequencyConstant);
-    }
-    if (f2 < f1)
-        return p.B < 0 ? failure(FailureCause::BNegative, bit(field::B))
-                       : failure(FailureCause::FrequencyFalls,
-                                 fieldsWhere(p, [](double v) { return v < 0; }));
-    return firstStepOutOfRange(p,
-                               [temperature](const CircuitParameters& q) {
-                                   return resolutionSteps(q, temperature);
-                               })
-        .value_or(failure(FailureCause::CalculationOverflow));
+    return resolutionCause(typed, temperature, run);
 }

@@ -1,21 +1,18 @@
 #include "circuitmodel.h"
 
-#include <cmath>
-
 Ohm thermistorResistance(const CircuitParameters& p, Kelvin absolute)
 {
-    return p.R25 *
-           std::exp(p.B * (1.0 / absolute - 1.0 / (kelvinAtZeroCelsius + referenceCelsius)));
+    return formulas::thermistorResistance(p, absolute);
 }
 
 Ohm effectiveResistance(const CircuitParameters& p, Ohm thermistor)
 {
-    return ((thermistor + p.Rs) * p.Rp) / ((thermistor + p.Rs) + p.Rp);
+    return formulas::effectiveResistance(p, thermistor);
 }
 
 Hertz oscillatorFrequency(const CircuitParameters& p, Ohm thermistor)
 {
-    return ((1.0 / p.K) / p.C) / effectiveResistance(p, thermistor);
+    return formulas::oscillatorFrequency(p, thermistor);
 }
 
 Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature)
@@ -27,10 +24,8 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature)
 
 Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, Hertz frequency)
 {
-    // The absolute temperature is formed first and the step added to it, so the
-    // second sample lies exactly one step (in double arithmetic) above the first.
-    const Kelvin absolute = temperature + kelvinAtZeroCelsius;
-    const Hertz f2 = oscillatorFrequency(p, thermistorResistance(p, absolute + resolutionStep));
-    const Hertz delta = f2 - frequency;
-    return (p.frequencyStep / delta) * resolutionStep;
+    return formulas::temperatureResolution(p, frequency,
+                                           formulas::frequencyAboveByOneStep(p, temperature));
 }
+
+bool resistorNegative(const CircuitParameters& p) { return p.Rs < 0 || p.Rp < 0; }

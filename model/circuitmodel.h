@@ -1,17 +1,12 @@
 #pragma once
 
+#include "circuitformulas.h"
 #include "circuitparameters.h"
 #include "units.h"
 
 // The thermistor in series with Rs, that pair in parallel with Rp, and an oscillator
-// whose frequency is 1 / (K × C × effective resistance). Every formula keeps the order
-// of operations below, so results are reproducible to the last bit; nothing here
-// checks its inputs, and IEEE arithmetic turns a division by zero into inf or NaN.
-
-inline constexpr Kelvin kelvinAtZeroCelsius = 273.15;
-inline constexpr Celsius referenceCelsius = 25.0;
-// The resolution's difference quotient samples the frequency this far above T.
-inline constexpr Kelvin resolutionStep = 0.1;
+// whose frequency is 1 / (K × C × effective resistance), in double arithmetic. Nothing
+// here checks its inputs, and IEEE arithmetic turns a division by zero into inf or NaN.
 
 Ohm thermistorResistance(const CircuitParameters& p, Kelvin absolute);
 Ohm effectiveResistance(const CircuitParameters& p, Ohm thermistor);
@@ -22,3 +17,7 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature);
 // The same, bit for bit, for a caller that already holds the frequency at that
 // temperature: one thermistor evaluation instead of two.
 Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, Hertz frequency);
+
+// A negative Rs or Rp is no circuit of real parts: the frequency and the resolution
+// computed with it mean nothing. A zero of either sign is not negative.
+bool resistorNegative(const CircuitParameters& p);

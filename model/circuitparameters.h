@@ -1,6 +1,9 @@
 #pragma once
 
+#include "parameterfields.h"
 #include "units.h"
+
+#include <array>
 
 // The frequency step is half the sample rate divided by N: 44100 / 2 / N hertz.
 inline constexpr Hertz sampleRate = 44100;
@@ -17,3 +20,7 @@ struct CircuitParameters {
     Hertz frequencyStep = 0.0;
     double K = 0.0; // oscillator constant, no unit
 };
+
+// The seven numbers as typed, in the window's units and index order (parameterfields.h),
+// before the conversion to SI.
+using FieldValues = std::array<double, parameterFieldCount>;

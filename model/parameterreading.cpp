@@ -1,5 +1,6 @@
 #include "parameterreading.h"
 
+#include "circuitformulas.h"
 #include "decimaltext.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ unsigned leadingThreeByteCodePoint(std::string_view s)
 }
 
 // Full-width ASCII forms U+FF01..U+FF5E lie 0xFEE0 above their twins; an input
-// method also types the ideographic space U+3000 for a blank. Any other byte is
+// method also types the ideographic space U+3000 for a blank, and the minus sign
+// U+2212 for a hyphen-minus. Any other byte is
 // kept as it is and fails the grammar later.
 std::string foldFullWidth(std::string_view text)
 {
@@ -30,6 +32,10 @@ std::string foldFullWidth(std::string_view text)
         const unsigned codePoint = leadingThreeByteCodePoint(text.substr(i));
         if (codePoint == 0x3000) {
             folded += ' ';
+            i += 3;
+        } else if (codePoint == 0x2212) {
+            // The minus sign an input method types for "-".
+            folded += '-';
             i += 3;
         } else if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
             folded += static_cast<char>(codePoint - 0xFEE0);
@@ -42,7 +48,8 @@ std::string foldFullWidth(std::string_view text)
     return folded;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// A line break counts as a blank: a cell pasted from a spreadsheet ends in one.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view trimmed(std::string_view s)
@@ -277,6 +284,49 @@ void diagnoseUnit(std::string_view number, std::string_view unit, const Paramete
     error.example = shortestText(converted);
 }
 
+// "4k7" = 4.7 kΩ, "4R7" = 4.7 Ω, "4n7" = 4.7 nF: digits, a prefix letter (or R for
+// ohms) where the point belongs, digits. Only a resistance or the capacitance is
+// written so; B's "K" is its unit, not a kilo.
+bool diagnoseSchematic(std::string_view t, const ParameterField& field, FieldError& error)
+{
+    if (field.baseUnit != "Ω" && field.baseUnit != "F")
+        return false;
+    std::size_t i = t.front() == '+' || t.front() == '-' ? 1 : 0;
+    const std::size_t integerStart = i;
+    while (i < t.size() && isDigit(t[i]))
+        ++i;
+    if (i == integerStart || i == t.size())
+        return false;
+    const std::string_view integer = t.substr(integerStart, i - integerStart);
+    std::string_view rest = t.substr(i);
+    std::string letter;
+    if (field.baseUnit == "Ω" && (rest.front() == 'R' || rest.front() == 'r')) {
+        rest.remove_prefix(1);
+        letter = "R";
+    } else {
+        const std::string_view before = rest;
+        if (!prefixPowerOfTen(rest))
+            return false;
+        letter = std::string(before.substr(0, before.size() - rest.size()));
+    }
+    if (rest.empty() || !std::all_of(rest.begin(), rest.end(), isDigit))
+        return false;
+    const std::string number =
+        std::string(t.substr(0, integerStart)) + std::string(integer) + "." + std::string(rest);
+    FieldError read = error;
+    diagnoseUnit(number, letter == "R" ? std::string(field.baseUnit) : letter, field, read);
+    if (read.typedUnit == TypedUnit::NotAUnit)
+        return false;
+    read.unit = letter;
+    if (read.problem == TextProblem::UnitAfterNumber) {
+        read.problem = TextProblem::SchematicNotation;
+        read.alternative =
+            number + " " + (letter == "R" ? std::string() : letter) + std::string(field.baseUnit);
+    }
+    error = read;
+    return true;
+}
+
 FieldError diagnose(std::size_t index, const std::string& text)
 {
     const ParameterField& field = parameterFields[index];
@@ -293,6 +343,8 @@ FieldError diagnose(std::size_t index, const std::string& text)
         return error;
     }
     if (diagnoseCommas(t, error))
+        return error;
+    if (diagnoseSchematic(t, field, error))
         return error;
     const std::size_t numberLength = numberPrefixLength(t);
     const std::string_view unit = trimmed(t.substr(numberLength));
@@ -324,24 +376,14 @@ FieldTexts defaultFieldTexts()
 
 ParameterReading readParameters(const FieldTexts& texts)
 {
-    std::array<double, parameterFieldCount> typed{};
+    FieldValues typed{};
     for (std::size_t i = 0; i < parameterFieldCount; ++i) {
         const std::optional<double> n = readNumber(texts[i]);
         if (!n)
-            return {std::nullopt, diagnose(i, texts[i])};
+            return {std::nullopt, std::nullopt, diagnose(i, texts[i])};
         typed[i] = *n;
     }
-    // n × 1000 for kΩ, n × 0.000001 for μF, n × 1 for a unit without a prefix.
-    const auto si = [&](std::size_t i) {
-        return typed[i] * powerOfTen(parameterFields[i].unitPowerOfTen);
-    };
-    CircuitParameters p;
-    p.R25 = si(field::R25);
-    p.B = si(field::B);
-    p.C = si(field::C);
-    p.Rs = si(field::Rs);
-    p.Rp = si(field::Rp);
-    p.frequencyStep = halfSampleRate / typed[field::N];
-    p.K = si(field::K);
-    return {p, std::nullopt};
+    return {formulas::parametersFrom<CircuitParameters>(typed), typed, std::nullopt};
 }
+
+FieldValues defaultFieldValues() { return *readParameters(defaultFieldTexts()).values; }

@@ -18,7 +18,10 @@ enum class TextProblem : std::uint8_t {
     UnitAfterNumber,    // "10k", "47 kΩ", "100n", "1.3x": letters typed behind the number
     TooLarge,           // "1e400": a number beyond the largest double
     TooSmall,           // "1e-400": a number other than 0 that a double holds only as 0
-    NotANumber,         // anything else
+    // "4k7", "2M2", "4R7", "4n7": a schematic's notation, the prefix (or R for ohms) in
+    // place of the decimal point, in a resistance or the capacitance
+    SchematicNotation,
+    NotANumber, // anything else
 };
 
 // How the letters behind a number (UnitAfterNumber) relate to the field's unit.
@@ -40,17 +43,21 @@ struct FieldError {
     // "10000"), else the field's default. It always reads as a number.
     std::string example;
     // AmbiguousComma: the decimal-comma reading ("1.5" for "1,500"), the example being
-    // the thousands reading ("1500"). Empty otherwise.
+    // the thousands reading ("1500"). SchematicNotation: the amount the notation stands
+    // for, with its unit ("4.7 kΩ" for "4k7"). Empty otherwise.
     std::string alternative;
     // UnitAfterNumber: the letters behind the number, full-width forms folded and
-    // blanks around them dropped ("n", "kΩ", "x"), and what they are to the field.
+    // blanks around them dropped ("n", "kΩ", "x"), and what they are to the field;
+    // SchematicNotation: the letter in place of the point ("k", "R").
     std::string unit;
     TypedUnit typedUnit = TypedUnit::NotAUnit;
 };
 
-// Either the parameters or the field that stopped the reading, never both.
+// Either the parameters, with the numbers they were made from, or the field that
+// stopped the reading, never both.
 struct ParameterReading {
     std::optional<CircuitParameters> parameters;
+    std::optional<FieldValues> values;
     std::optional<FieldError> error;
 };
 
@@ -60,12 +67,15 @@ using FieldTexts = std::array<std::string, parameterFieldCount>;
 FieldTexts defaultFieldTexts();
 
 // A decimal number as a user types it, in UTF-8: optional sign, digits with an
-// optional "." fraction, optional exponent, blanks around it ignored; full-width
-// forms read like their ASCII twins. Independent of the process locale. Anything
-// else is not a number, and so is a magnitude a double cannot hold: one beyond the
-// largest double, or one other than 0 that rounds to 0. A subnormal is a number.
+// optional "." fraction, optional exponent, blanks and line breaks around it ignored;
+// full-width forms and the minus sign U+2212 read like their ASCII twins. Independent of the
+// process locale. Anything else is not a number, and so is a magnitude a double cannot hold: one
+// beyond the largest double, or one other than 0 that rounds to 0. A subnormal is a number.
 std::optional<double> readNumber(std::string_view text);
 
 // Field texts in the window's units (kΩ, K, μF, kΩ, kΩ, N, K) to SI parameters, each
 // scaled by its field's power of ten; N gives the frequency step halfSampleRate / N.
 ParameterReading readParameters(const FieldTexts& texts);
+
+// The numbers the default texts read as.
+FieldValues defaultFieldValues();

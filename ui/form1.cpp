@@ -136,7 +136,7 @@ void Form1::describeControls()
         m_text1[i]->setToolTip(fromUtf8(fieldToolTip(i)));
     }
     m_picture1->setAccessibleName(fromUtf8(chartAccessibleName()));
-    m_picture1->setToolTipAt([this](QPoint inside) { return readingAt(inside); });
+    m_picture1->setToolTipAt([this](QPoint inside) { return chartToolTipAt(inside); });
 }
 
 // The tooltips are the tool's own windows too.
@@ -173,29 +173,30 @@ void Form1::Command1_Click()
     // On the screen now, not after the report below and a turn of the event loop.
     m_picture1->repaint();
     m_shownCurves = curves;
-    const auto reports = reportCurves(*reading.parameters, curves);
+    const auto reports = reportCurves(*reading.values, curves);
     describeChart(chartSummary(curves, reports));
-    if (const std::string message = curveFindingsMessage(reports); !message.empty())
+    if (const std::string message = curveFindingsMessage(*reading.values, reports);
+        !message.empty())
         m_showMessage(fromUtf8(message));
 }
 
 void Form1::describeChart(const std::string& summary)
 {
+    m_summary = summary;
     m_picture1->setToolTip(fromUtf8(chartToolTip(summary)));
     m_picture1->setAccessibleDescription(fromUtf8(summary));
 }
 
 // The curves at the whole degree under the pointer, above the summary; nothing before
 // the first Calculate or after a failed one.
-QString Form1::readingAt(QPoint insidePicturePx) const
+QString Form1::chartToolTipAt(QPoint insidePicturePx) const
 {
     if (!m_shownCurves)
         return {};
     // The pixel's centre, in the plot area's twips.
     const PreciseTwips x = (insidePicturePx.x() + 0.5) * twipsPerPixel;
-    const CurveReading reading = ::readingAt(*m_shownCurves, nearestCelsius(x));
-    return fromUtf8(
-        chartToolTip(m_picture1->accessibleDescription().toStdString(), readingText(reading)));
+    const CurveReading reading = readingAt(*m_shownCurves, nearestCelsius(x));
+    return fromUtf8(chartToolTip(m_summary, readingText(reading)));
 }
 
 FieldTexts Form1::fieldTexts() const

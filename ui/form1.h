@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 class PictureBox;
 class QLabel;
@@ -50,7 +51,7 @@ private:
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
     void describeChart(const std::string& summary);
-    QString readingAt(QPoint insidePicturePx) const;
+    QString chartToolTipAt(QPoint insidePicturePx) const;
     void followDevicePixelRatio();
 
     std::array<QLineEdit*, controlCount(ControlKind::TextBox)> m_text1{};
@@ -62,5 +63,8 @@ private:
     QtDrawingSurface m_form;          // the window's own drawing: the axis labels
     // The curves on the screen since the last Calculate, to draw them again.
     std::optional<std::array<Curve, 3>> m_shownCurves;
+    // What the chart shows, in words: its accessible description and the base of its
+    // tooltip.
+    std::string m_summary;
     MessageSink m_showMessage;
 };

@@ -90,14 +90,16 @@ void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
     QImage& image = target();
     const qreal ratio = image.devicePixelRatio();
     // A pixel of margin keeps the clipped ends off the image's own edge pixels.
-    const QRectF bounds(-1, -1, image.width() + 2, image.height() + 2);
-    const std::optional<QLineF> visible =
-        clipSegment(QLineF(toDevice(x1, y1, ratio), toDevice(x2, y2, ratio)), bounds);
+    const ClipBounds bounds{-1, -1, image.width() + 1.0, image.height() + 1.0};
+    const QPointF from = toDevice(x1, y1, ratio), to = toDevice(x2, y2, ratio);
+    const std::optional<Segment> visible =
+        clipSegment({from.x(), from.y(), to.x(), to.y()}, bounds);
     if (!visible)
         return;
     QPainter& painter = painterOn(image);
     painter.setPen(QPen(toQColor(colour), 0)); // cosmetic: one device pixel
-    painter.drawLine(pixelCentre(visible->p1(), ratio), pixelCentre(visible->p2(), ratio));
+    painter.drawLine(pixelCentre({visible->x1, visible->y1}, ratio),
+                     pixelCentre({visible->x2, visible->y2}, ratio));
 }
 
 void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)

@@ -9,13 +9,20 @@
 
 namespace {
 
-constexpr std::uint8_t bit(std::size_t field) { return static_cast<std::uint8_t>(1u << field); }
-
 using enum FailureCause;
 
-constexpr std::optional<std::uint8_t> anyFields;
+constexpr std::optional<FieldSet> anyFields;
+constexpr FieldSet noFields;
+
 constexpr std::string_view notComputed = "計算できません";
 constexpr std::string_view notOnLogAxis = "対数目盛に描けません";
+// Refused, though a number would come out: no circuit of real parts gives it.
+constexpr std::string_view notDrawn = "描きません";
+
+// Without fields the step that left range is not known, nor which way it left.
+constexpr std::string_view unknownStep =
+    "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
+    "値や小さすぎる値がないか、各欄を見直してください。";
 
 const CauseWording causeWordings[] = {
     {R25Zero, anyFields,
@@ -26,35 +33,45 @@ const CauseWording causeWordings[] = {
      "R25 が負のため、抵抗値が負になり、対数目盛に描けません。R25 には正の値を入力して"
      "ください%2。",
      "R25 が負", notOnLogAxis},
-    // Either of the two may be the one: the exponential of a large B, or a large R25
-    // times it.
-    {ResistanceOverflow, bit(field::R25) | bit(field::B),
+    {ResistanceOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
+    // Either alone brings the exponential's product back into range.
+    {ResistanceOverflow, FieldSet{field::R25, field::B},
      "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 と B を見直して"
      "ください%2。",
      "R25 または B が大きすぎる", notComputed},
     {ResistanceOverflow, anyFields,
      "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。%1 を見直してください%2。",
      "%1 が大きすぎる", notComputed},
+    {ResistanceUnderflow, noFields, unknownStep, "値が大きすぎる", notComputed},
     {ResistanceUnderflow, anyFields,
-     "B が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。B を見直してください%2。",
-     "B が大きすぎる", notComputed},
-    {NetworkShorted, bit(field::Rp),
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。%1 を見直してください%2。",
+     "%1 が大きすぎる", notComputed},
+    {NetworkShorted, FieldSet{field::Rp},
      "Rp が 0 のため回路が短絡し、発振周波数が無限大になります。Rp には正の値を入力して"
      "ください%2。",
      "Rp が 0", notComputed},
-    {NetworkShorted, bit(field::Rs),
+    {NetworkShorted, anyFields,
      "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
      "Rs を見直してください%2。",
      "サーミスタの抵抗値と Rs の和が 0", notComputed},
-    {NetworkShorted, anyFields,
-     "(R + Rs) + Rp が 0 になり、合成抵抗 Reff を計算できません。%1 を見直してください%2。",
-     "(R + Rs) + Rp が 0", notComputed},
     {FrequencyInfinite, anyFields,
      "%1 が 0 のため、発振周波数が無限大になります。%1 には正の値を入力してください%2。", "%1 が 0",
      notComputed},
     {NegativeParameter, anyFields,
      "%1 が負のため、発振周波数が負になります。%1 には正の値を入力してください%2。", "%1 が負",
      notOnLogAxis},
+    {ResistorNegative, FieldSet{field::Rs},
+     "Rs が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rs には "
+     "0 以上の値を入力してください%2。",
+     "Rs が負", notDrawn},
+    {ResistorNegative, FieldSet{field::Rp},
+     "Rp が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rp には"
+     "正の値を入力してください%2。",
+     "Rp が負", notDrawn},
+    {ResistorNegative, anyFields,
+     "%1 が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rs には "
+     "0 以上の値を、Rp には正の値を入力してください%2。",
+     "%1 が負", notDrawn},
     {FrequencyStepInfinite, anyFields,
      "N が 0 のため、周波数の刻み %3 が無限大になります。N には正の値を入力してください%2。",
      "%1 が 0", notComputed},
@@ -70,54 +87,37 @@ const CauseWording causeWordings[] = {
      "B が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。負の値は"
      "対数目盛に描けません。B には正の値を入力してください%2。",
      "%1 が負", notOnLogAxis},
-    {FrequencyConstant, 0,
-     "発振周波数が 0.1 ℃ の温度変化で変わらず、温度分解能が無限大になります。B、Rs と Rp を見直して"
-     "ください。",
-     "発振周波数が温度で変わらない", notComputed},
-    {FrequencyConstant, anyFields,
-     "発振周波数が 0.1 ℃ の温度変化で変わらず、温度分解能が無限大になります。%1 を見直して"
-     "ください。",
-     "発振周波数が温度で変わらない", notComputed},
-    {FrequencyFalls, 0,
-     "温度が上がると発振周波数が下がるため、温度分解能が負になります。Rs、Rp、C と K を見直して"
+    {FrequencyFalls, noFields,
+     "温度が上がると発振周波数が下がるため、温度分解能が負になります。各欄の値を見直して"
      "ください。",
      "温度が上がると発振周波数が下がる", notOnLogAxis},
     {FrequencyFalls, anyFields,
-     "温度が上がると発振周波数が下がるため、温度分解能が負になります。%1 を見直してください。",
-     "温度が上がると発振周波数が下がる", notOnLogAxis},
-    // Without fields the step that left range is not known, nor which way it left.
-    {CalculationOverflow, 0,
-     "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
-     "値や小さすぎる値がないか、各欄を見直してください。",
-     "値が大きすぎる", notComputed},
+     "%1 が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。%1 には正の"
+     "値を入力してください%2。",
+     "%1 が負", notOnLogAxis},
+    {FrequencyChangeLost, noFields,
+     "0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さく、温度分解能を計算"
+     "できません。各欄の値を見直してください。",
+     "発振周波数の変化が倍精度で表せない", notComputed},
+    {FrequencyChangeLost, anyFields,
+     "%4、0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さくなり、温度分解能"
+     "を計算できません。%1 を見直してください%2。",
+     "%5ため発振周波数の変化が倍精度で表せない", notComputed},
+    {CalculationOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
     {CalculationOverflow, anyFields,
-     "%1 の値が大きすぎて、計算の途中で倍精度で扱える範囲を超えます。%1 の桁を見直して"
-     "ください%2。",
-     "%1 が大きすぎる", notComputed},
-    {CalculationUnderflow, 0,
-     "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
-     "値や小さすぎる値がないか、各欄を見直してください。",
-     "値が小さすぎる", notComputed},
+     "%4、計算の途中で倍精度で扱える範囲を超えます。%1 の桁を見直してください%2。", "%5",
+     notComputed},
+    {CalculationUnderflow, noFields, unknownStep, "値が小さすぎる", notComputed},
     {CalculationUnderflow, anyFields,
-     "%1 の値が小さすぎて、計算の途中で倍精度で扱える範囲を下回り、0 になります。%1 の桁を"
-     "見直してください%2。",
-     "%1 が小さすぎる", notComputed},
+     "%4、計算の途中で倍精度で扱える範囲を下回り、0 になります。%1 の桁を見直してください%2。",
+     "%5", notComputed},
 };
 
-std::vector<std::size_t> fieldsIn(std::uint8_t fields)
-{
-    std::vector<std::size_t> indices;
-    for (std::size_t i = 0; i < parameterFieldCount; ++i)
-        if (fields & (1u << i))
-            indices.push_back(i);
-    return indices;
-}
-
-// "B と R25", "R25、Rs と Rp": the fields whose bits are set, in index order.
-std::string fieldList(std::uint8_t fields)
+// "B と R25", "R25、Rs と Rp": the fields in index order.
+std::string fieldList(FieldSet fields)
 {
     std::vector<std::string> names;
-    for (const std::size_t i : fieldsIn(fields))
+    for (const std::size_t i : fields)
         names.push_back(fieldName(i));
     if (names.size() <= 1)
         return joined(names, "");
@@ -132,23 +132,56 @@ std::string fieldDefault(std::size_t field)
 }
 
 // "（例：0.01）", or "（例：C = 0.01、K = 1.3）" for several fields: their defaults.
-std::string defaultsAsExample(std::uint8_t fields)
+// The fields a cause names never hold their default, so the example is never the
+// value already typed.
+std::string defaultsAsExample(FieldSet fields)
 {
-    const std::vector<std::size_t> indices = fieldsIn(fields);
-    if (indices.empty())
+    if (fields.empty())
         return {};
-    if (indices.size() == 1)
-        return filledIn("（例：%1）", {fieldDefault(indices[0])});
+    if (fields.size() == 1)
+        return filledIn("（例：%1）", {fieldDefault(fields.front())});
     std::vector<std::string> parts;
-    for (const std::size_t i : indices)
+    for (const std::size_t i : fields)
         parts.push_back(filledIn("%1 = %2", {fieldName(i), fieldDefault(i)}));
     return filledIn("（例：%1）", {joined(parts, "、")});
+}
+
+FieldSet largeFields(const Failure& f)
+{
+    FieldSet large;
+    for (const std::size_t i : f.fields)
+        if (!f.smallFields.contains(i))
+            large.insert(i);
+    return large;
+}
+
+// "R25 の値が大きすぎて", "N の値が小さすぎて", "N の値が大きすぎ、K の値が小さすぎて".
+std::string sizeClause(const Failure& f)
+{
+    const FieldSet large = largeFields(f);
+    if (f.smallFields.empty())
+        return filledIn("%1 の値が大きすぎて", {fieldList(large)});
+    if (large.empty())
+        return filledIn("%1 の値が小さすぎて", {fieldList(f.smallFields)});
+    return filledIn("%1 の値が大きすぎ、%2 の値が小さすぎて",
+                    {fieldList(large), fieldList(f.smallFields)});
+}
+
+// The same in brief: "R25 が大きすぎる", "N が大きすぎ、K が小さすぎる".
+std::string sizeInBrief(const Failure& f)
+{
+    const FieldSet large = largeFields(f);
+    if (f.smallFields.empty())
+        return fieldList(large) + " が大きすぎる";
+    if (large.empty())
+        return fieldList(f.smallFields) + " が小さすぎる";
+    return filledIn("%1 が大きすぎ、%2 が小さすぎる", {fieldList(large), fieldList(f.smallFields)});
 }
 
 std::string worded(std::string_view pattern, const Failure& failure)
 {
     return filledIn(pattern, {fieldList(failure.fields), defaultsAsExample(failure.fields),
-                              frequencyStepFormula()});
+                              frequencyStepFormula(), sizeClause(failure), sizeInBrief(failure)});
 }
 
 } // namespace
@@ -161,7 +194,7 @@ const CauseWording& causeWording(const Failure& failure)
     const auto* row = std::find_if(std::begin(causeWordings), std::end(causeWordings), holds);
     // Every cause has a row for any fields; should one be missing, the cause is told
     // as a step out of range, unknown which.
-    return row != std::end(causeWordings) ? *row : causeWording({CalculationOverflow, 0});
+    return row != std::end(causeWordings) ? *row : causeWording({CalculationOverflow, {}, {}});
 }
 
 std::string causeMessage(const Failure& failure)

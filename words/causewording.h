@@ -1,8 +1,8 @@
 #pragma once
 
 #include "circuitfailure.h"
+#include "fieldset.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,16 +11,19 @@
 // words of the summary and the tooltip, and what the summary says of the value, side
 // by side. In both, "%1" stands for
 // the fields the failure names ("C と K"), "%2" for their defaults as an example
-// ("（例：0.01）", "（例：C = 0.01、K = 1.3）") and "%3" for the frequency step's formula.
+// ("（例：0.01）", "（例：C = 0.01、K = 1.3）"), "%3" for the frequency step's formula,
+// "%4" for how far the fields are off ("R25 の値が大きすぎて", "N の値が大きすぎ、K の値が
+// 小さすぎて") and "%5" for the same in brief ("R25 が大きすぎる").
 struct CauseWording {
     FailureCause cause;
     // The row holds for a failure naming exactly these fields; empty: any fields.
     // The rows with fields come before their cause's row for any fields.
-    std::optional<std::uint8_t> fields;
+    std::optional<FieldSet> fields;
     std::string_view message;
     std::string_view brief;
     // A value computed as 0 or negative is there, but no log axis holds it; an
-    // infinite one or one out of range is not computed at all.
+    // infinite one or one out of range is not computed at all; one of a negative
+    // resistor is not drawn.
     std::string_view notShown;
 };
 

@@ -1,11 +1,33 @@
 #include "curvemessages.h"
 
+#include "captions.h"
 #include "causewording.h"
 #include "curvefindings.h"
+#include "parameterfields.h"
 #include "quantitytext.h"
 #include "textpattern.h"
 
 namespace {
+
+// How a field is typed, for a unit slip: its unit and the default in a smaller one;
+// for a field without a prefix, which way to change it.
+std::string unitHint(std::size_t f, bool larger)
+{
+    switch (f) {
+    case field::R25:
+        return "R25 は kΩ 単位で入力します（47000 Ω なら 47）。";
+    case field::C:
+        return "C は μF 単位で入力します（10 nF なら 0.01）。";
+    case field::Rs:
+        return "Rs は kΩ 単位で入力します（1000 Ω なら 1）。";
+    case field::Rp:
+        return "Rp は kΩ 単位で入力します（1 GΩ なら 1000000）。";
+    default:
+        break;
+    }
+    return filledIn("%1 を%2してください（例：%3）。", {fieldName(f), larger ? "小さく" : "大きく",
+                                                        parameterFields.at(f).defaultText});
+}
 
 // Each curve's value follows one field, and that field is the way back onto the axis.
 std::string remedy(CurveQuantity quantity, bool above)
@@ -23,7 +45,8 @@ std::string remedy(CurveQuantity quantity, bool above)
         break;
     }
     return above ? std::string("温度分解能は N に反比例するので、N を大きくしてください。")
-                 : std::string("温度分解能は N に反比例するので、N を小さくしてください。");
+                 : std::string("温度分解能は N に反比例するので、N を小さくすると目盛の範囲に"
+                               "入ります。");
 }
 
 // "発振周波数と温度分解能", "抵抗値、発振周波数と温度分解能".
@@ -45,30 +68,36 @@ std::string findingLine(const CurveFinding& finding)
         return filledIn("・%1（%2）：%3",
                         {curveNames(finding.curves), celsiusRanges(finding.ranges),
                          causeMessage(finding.failure.value_or(Failure{}))});
+    case FindingKind::FieldOff:
+        return filledIn("・%1が目盛の範囲の外にあるのは、%2 が%3ためです。%4",
+                        {curveNames(finding.curves), fieldName(*finding.field),
+                         finding.fieldLarger ? "大きすぎる" : "小さすぎる",
+                         unitHint(*finding.field, finding.fieldLarger)});
     case FindingKind::WhollyAbove:
-        return filledIn("・%1は %2 %3 を超え、目盛の範囲（%4）の外です。%5",
-                        {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
-                         edgeBeyond(quantity, true), axisRange(quantity), remedy(quantity, true)});
     case FindingKind::WhollyBelow:
-        if (quantity == CurveQuantity::Resolution)
-            // Finer than the axis is a better sensor, not a fault.
-            return filledIn("・%1は %2 %3 より細かく、目盛の範囲（%4）の下にあります。温度分解能は"
-                            " N に反比例するので、N を小さくすると目盛の範囲に入ります。",
-                            {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
-                             edgeBeyond(quantity, false), axisRange(quantity)});
         break;
     }
-    return filledIn("・%1は %2 %3 未満となり、目盛の範囲（%4）の外です。%5",
+    const bool above = finding.kind == FindingKind::WhollyAbove;
+    // A field named for every curve outside is the remedy, on a line of its own.
+    const std::string ownRemedy = finding.field ? std::string() : remedy(quantity, above);
+    if (!above && quantity == CurveQuantity::Resolution)
+        // Finer than the axis is a better sensor, not a fault.
+        return filledIn("・%1は %2 %3 より細かく、目盛の範囲（%4）の下にあります。%5",
+                        {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
+                         edgeBeyond(quantity, false), axisRange(quantity), ownRemedy});
+    return filledIn("・%1は %2 %3 %4、目盛の範囲（%5）の外です。%6",
                     {quantityName(quantity), celsiusRanges(finding.ranges, "で"),
-                     edgeBeyond(quantity, false), axisRange(quantity), remedy(quantity, false)});
+                     edgeBeyond(quantity, above), above ? "を超え" : "未満となり",
+                     axisRange(quantity), ownRemedy});
 }
 
 } // namespace
 
-std::string curveFindingsMessage(const std::array<CurveReport, 3>& reports)
+std::string curveFindingsMessage(const FieldValues& typed,
+                                 const std::array<CurveReport, 3>& reports)
 {
     std::vector<std::string> lines;
-    for (const CurveFinding& finding : curveFindings(reports))
+    for (const CurveFinding& finding : curveFindings(typed, reports))
         lines.push_back(findingLine(finding));
     if (lines.empty())
         return {};

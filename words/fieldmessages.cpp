@@ -101,6 +101,9 @@ std::string unreadableFieldMessage(const FieldError& error)
                         "ください（例：%3）。",
                         {field, without, example});
     }
+    case TextProblem::SchematicNotation:
+        return filledIn("%1は %2 の表記です。%3 には %4 と入力してください。",
+                        {field, error.alternative, fieldName(i), example});
     case TextProblem::TooLarge:
         return filledIn(
             "%1は大きすぎて、倍精度で扱える範囲の外です。桁を見直してください（例：%2）。",

@@ -1,6 +1,7 @@
 #include "curve.h"
 
 #include "../model/defaults.h"
+#include "circuitmodel.h"
 
 #include <cmath>
 #include <limits>
@@ -142,6 +143,33 @@ TEST(Curves, KeepTheValueBehindEachPoint)
     EXPECT_EQ(curves[0].values[25], 47000.0);
     EXPECT_NEAR(curves[1].values[25], 1.0 / (1.3e-8 * (48000.0 * 1e9 / (48000.0 + 1e9))), 1e-9);
     EXPECT_NEAR(curves[2].values[0], 0.417, 0.0005);
+}
+
+TEST(Curves, ANegativeResistorDrawsNeitherFrequencyNorResolution)
+{
+    // Rs = −1 kΩ leaves R + Rs positive and the frequency positive; Rp = −10 kΩ gives
+    // a positive frequency from 73 °C on. Neither is a circuit, and nothing of the
+    // network is placed; the thermistor's own resistance still is. Rs = −0 is no
+    // negative resistor.
+    const struct {
+        double rs, rp;
+        Placement network;
+    } cases[] = {{-1000, 1e9, Placement::Refused},
+                 {1000, -10000, Placement::Refused},
+                 {-0.0, 1e9, Placement::Placed}};
+    for (const auto& c : cases) {
+        CircuitParameters p = defaultParameters();
+        p.Rs = c.rs;
+        p.Rp = c.rp;
+        const auto curves = computeCurves(p);
+        for (std::size_t t = 0; t < curvePointCount; ++t) {
+            EXPECT_EQ(curves[0].points[t].placement, Placement::Placed);
+            EXPECT_EQ(curves[1].points[t].placement, c.network) << c.rs << ", " << c.rp;
+            EXPECT_EQ(curves[2].points[t].placement, c.network) << c.rs << ", " << c.rp;
+        }
+        // The values stay as the formulas give them.
+        EXPECT_EQ(curves[1].values[80], oscillatorFrequency(p, curves[0].values[80]));
+    }
 }
 
 TEST(Curves, PointsFarOutsideTheAreaStayPlaced)

@@ -7,13 +7,12 @@
 
 namespace {
 
-constexpr std::uint8_t bit(std::size_t f) { return static_cast<std::uint8_t>(1u << f); }
-
-std::vector<CurveFinding> findingsFor(void (*change)(CircuitParameters&))
+// The numbers typed in the window's units: R25 and Rs in kΩ, C in μF.
+std::vector<CurveFinding> findingsFor(void (*change)(FieldValues&))
 {
-    CircuitParameters p = defaultParameters();
-    change(p);
-    return curveFindings(reportCurves(p, computeCurves(p)));
+    FieldValues v = defaultFieldValues();
+    change(v);
+    return curveFindings(v, reportCurves(v, computeCurves(parametersOf(v))));
 }
 
 using enum FailureCause;
@@ -22,7 +21,7 @@ using Ranges = std::vector<CelsiusRange>;
 
 TEST(CurveFindings, DefaultCurvesHaveNone)
 {
-    EXPECT_TRUE(findingsFor([](CircuitParameters&) {}).empty());
+    EXPECT_TRUE(findingsFor([](FieldValues&) {}).empty());
 }
 
 TEST(CurveFindings, ANegativeCLosesFrequencyAndResolutionForOneCause)
@@ -30,9 +29,11 @@ TEST(CurveFindings, ANegativeCLosesFrequencyAndResolutionForOneCause)
     // C = −0.01 μF: the frequency is negative at every degree, and so is its rise.
     const std::vector<CurveFinding> expected{{FindingKind::Missing,
                                               {Frequency, Resolution},
-                                              Failure{NegativeParameter, bit(field::C)},
-                                              Ranges{{0, 100}}}};
-    EXPECT_EQ(findingsFor([](CircuitParameters& p) { p.C = -1e-8; }), expected);
+                                              Failure{NegativeParameter, {field::C}, {}},
+                                              Ranges{{0, 100}},
+                                              std::nullopt,
+                                              false}};
+    EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::C] = -0.01; }), expected);
 }
 
 TEST(CurveFindings, ANegativeR25KeepsTheResistancesCauseApartFromTheFrequencys)
@@ -42,7 +43,7 @@ TEST(CurveFindings, ANegativeR25KeepsTheResistancesCauseApartFromTheFrequencys)
     // −3.1 kΩ at 100 °C. The frequency fails for a cause of its own over the same
     // degrees, the resolution with it.
     const std::vector<CurveFinding> findings =
-        findingsFor([](CircuitParameters& p) { p.R25 = -47e3; });
+        findingsFor([](FieldValues& v) { v[field::R25] = -47; });
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(findings[0].curves, std::vector{Resistance});
     EXPECT_EQ(findings[1].curves, (std::vector{Frequency, Resolution}));
@@ -57,8 +58,9 @@ TEST(CurveFindings, ANegativeR25KeepsTheResistancesCauseApartFromTheFrequencys)
 TEST(CurveFindings, NOneLeavesTheResolutionWhollyAbove)
 {
     const std::vector<CurveFinding> expected{
-        {FindingKind::WhollyAbove, {Resolution}, std::nullopt, Ranges{{0, 100}}}};
-    EXPECT_EQ(findingsFor([](CircuitParameters& p) { p.frequencyStep = 22050.0; }), expected);
+        {FindingKind::WhollyAbove, {Resolution}, std::nullopt, Ranges{{0, 100}}, field::N, false},
+        {FindingKind::FieldOff, {Resolution}, std::nullopt, {}, field::N, false}};
+    EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::N] = 1; }), expected);
 }
 
 // Reports made by hand, so that equal failures over unequal ranges, unequal failures
@@ -67,10 +69,10 @@ TEST(CurveFindings, NOneLeavesTheResolutionWhollyAbove)
 // must still not join it.
 TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
 {
-    const Failure overflow{ResistanceOverflow, bit(field::B) | bit(field::R25)};
-    const Failure underflow{ResistanceUnderflow, bit(field::B)};
-    const Failure beyond{CalculationOverflow, 0};
-    const Failure negativeRs{NegativeParameter, bit(field::Rs)};
+    const Failure overflow{ResistanceOverflow, {field::B}, {}};
+    const Failure underflow{ResistanceUnderflow, {field::B}, {}};
+    const Failure beyond{CalculationOverflow, {}, {}};
+    const Failure negativeRs{ResistorNegative, {field::Rs}, {}};
 
     std::array<CurveReport, 3> reports;
     reports[0].quantity = Resistance;
@@ -88,15 +90,80 @@ TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
     reports[2].largest = reports[2].smallest = ValueAt{11, 5};
 
     const std::vector<CurveFinding> expected{
-        {FindingKind::Missing, {Resistance, Frequency}, overflow, Ranges{{0, 18}}},
-        {FindingKind::Missing, {Resistance}, underflow, Ranges{{20, 100}}},
-        {FindingKind::WhollyBelow, {Resistance}, std::nullopt, Ranges{{19, 19}}},
-        {FindingKind::Missing, {Frequency, Resolution}, beyond, Ranges{{19, 19}}},
-        {FindingKind::Missing, {Frequency}, negativeRs, Ranges{{32, 100}}},
-        {FindingKind::Missing, {Resolution}, overflow, Ranges{{0, 10}}},
-        {FindingKind::WhollyAbove, {Resolution}, std::nullopt, Ranges{{11, 18}, {20, 100}}},
+        {FindingKind::Missing, {Resistance, Frequency}, overflow, Ranges{{0, 18}}, {}, false},
+        {FindingKind::Missing, {Resistance}, underflow, Ranges{{20, 100}}, {}, false},
+        {FindingKind::WhollyBelow, {Resistance}, std::nullopt, Ranges{{19, 19}}, {}, false},
+        {FindingKind::Missing, {Frequency, Resolution}, beyond, Ranges{{19, 19}}, {}, false},
+        {FindingKind::Missing, {Frequency}, negativeRs, Ranges{{32, 100}}, {}, false},
+        {FindingKind::Missing, {Resolution}, overflow, Ranges{{0, 10}}, {}, false},
+        {FindingKind::WhollyAbove,
+         {Resolution},
+         std::nullopt,
+         Ranges{{11, 18}, {20, 100}},
+         {},
+         false},
     };
-    EXPECT_EQ(curveFindings(reports), expected);
+    // Every field at its default: no field to name for the curves wholly outside.
+    EXPECT_EQ(curveFindings(defaultFieldValues(), reports), expected);
+}
+
+// A unit slip: each one field typed in the wrong unit moves curves off their axes,
+// and set back to its default puts them all back. R25 = 47000 (47 MΩ, meant as
+// ohms) lifts the resistance to 4.1 MΩ at 100 °C, the finest point, drops the
+// frequency to 18.7 Hz at its highest and makes the resolution 1000 times coarser.
+// Rs = 1000 (1 MΩ) leaves the resistance alone, and the frequency, 1 / (K C (R + Rs)),
+// stays under 77 Hz; C = 1000 μF lowers the frequency 100000 times.
+TEST(CurveFindings, OneFieldOffItsUnitIsNamedAloneForEveryCurveItMoves)
+{
+    const struct {
+        void (*change)(FieldValues&);
+        std::size_t field;
+        std::vector<std::pair<CurveQuantity, FindingKind>> outside;
+    } cases[] = {
+        {[](FieldValues& v) { v[field::R25] = 47000; },
+         field::R25,
+         {{Resistance, FindingKind::WhollyAbove},
+          {Frequency, FindingKind::WhollyBelow},
+          {Resolution, FindingKind::WhollyAbove}}},
+        {[](FieldValues& v) { v[field::Rs] = 1000; },
+         field::Rs,
+         {{Frequency, FindingKind::WhollyBelow}, {Resolution, FindingKind::WhollyAbove}}},
+        {[](FieldValues& v) { v[field::C] = 1000; },
+         field::C,
+         {{Frequency, FindingKind::WhollyBelow}, {Resolution, FindingKind::WhollyAbove}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<CurveFinding> expected;
+        std::vector<CurveQuantity> curves;
+        for (const auto& [curve, kind] : c.outside) {
+            expected.push_back({kind, {curve}, std::nullopt, Ranges{{0, 100}}, c.field, false});
+            curves.push_back(curve);
+        }
+        expected.push_back({FindingKind::FieldOff, curves, std::nullopt, {}, c.field, true});
+        EXPECT_EQ(findingsFor(c.change), expected) << parameterFields[c.field].name;
+    }
+}
+
+TEST(CurveFindings, AResolutionFinerThanItsAxisNamesNoField)
+{
+    // N = 10^12: 0.417 × 2048 / 10^12 ℃ at 0 ℃, wholly below the axis, and no fault.
+    const std::vector<CurveFinding> expected{
+        {FindingKind::WhollyBelow, {Resolution}, std::nullopt, Ranges{{0, 100}}, {}, false}};
+    EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::N] = 1e12; }), expected);
+}
+
+TEST(CurveFindings, TwoFieldsOffNameNoneAndLeaveEachCurveItsRemedy)
+{
+    // R25 = 47000 and C = 1000: back at its default, either leaves a curve outside.
+    const auto findings = findingsFor([](FieldValues& v) {
+        v[field::R25] = 47000;
+        v[field::C] = 1000;
+    });
+    ASSERT_FALSE(findings.empty());
+    for (const CurveFinding& f : findings) {
+        EXPECT_NE(f.kind, FindingKind::FieldOff);
+        EXPECT_FALSE(f.field);
+    }
 }
 
 } // namespace

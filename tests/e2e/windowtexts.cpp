@@ -21,8 +21,7 @@ int main(int argc, char* argv[])
     QJsonArray fieldNames;
     for (std::size_t i = 0; i < parameterFieldCount; ++i)
         fieldNames.append(fromUtf8(fieldAccessibleName(i)));
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
+    const auto curves = computeCurves(defaultParameters());
     FieldTexts texts = defaultFieldTexts();
     texts[field::N] = "abc";
     const QJsonObject all{
@@ -30,7 +29,8 @@ int main(int argc, char* argv[])
         {"nFieldName", fromUtf8(fieldAccessibleName(field::N))},
         {"chartName", fromUtf8(chartAccessibleName())},
         {"noCurves", fromUtf8(noCurvesSummary())},
-        {"defaultSummary", fromUtf8(chartSummary(curves, reportCurves(p, curves)))},
+        {"defaultSummary",
+         fromUtf8(chartSummary(curves, reportCurves(defaultFieldValues(), curves)))},
         {"nNotANumberAlert",
          fromUtf8(keptTogether(unreadableFieldMessage(*readParameters(texts).error)))},
     };

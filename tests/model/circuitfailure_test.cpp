@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr std::uint8_t bit(std::size_t f) { return static_cast<std::uint8_t>(1u << f); }
-
 struct Case {
     const char* what;
-    void (*change)(CircuitParameters&);
+    void (*change)(FieldValues&);
     double celsius;
-    // Empty optionals: the value is positive and finite there.
+    // Empty optionals: the value is positive and finite there, and not refused.
     std::optional<Failure> resistance, frequency, resolution;
 };
 
@@ -20,133 +18,153 @@ std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.what;
 
 class Failures : public testing::TestWithParam<Case> {};
 
-TEST_P(Failures, NameTheCauseAndItsFields)
+TEST_P(Failures, NameTheCauseAndTheFieldsAtFault)
 {
     const Case c = GetParam();
-    CircuitParameters p = defaultParameters();
-    c.change(p);
+    FieldValues v = defaultFieldValues();
+    c.change(v);
     const double kelvin = c.celsius + 273.15;
-    EXPECT_EQ(resistanceFailure(p, kelvin), c.resistance) << "resistance";
-    EXPECT_EQ(frequencyFailure(p, kelvin), c.frequency) << "frequency";
-    EXPECT_EQ(resolutionFailure(p, c.celsius), c.resolution) << "resolution";
+    EXPECT_EQ(resistanceFailure(v, kelvin), c.resistance) << "resistance";
+    EXPECT_EQ(frequencyFailure(v, kelvin), c.frequency) << "frequency";
+    EXPECT_EQ(resolutionFailure(v, c.celsius), c.resolution) << "resolution";
 }
 
 using enum FailureCause;
+using namespace field;
 const std::nullopt_t fine = std::nullopt;
-constexpr std::uint8_t R25 = bit(field::R25), B = bit(field::B), C = bit(field::C),
-                       Rs = bit(field::Rs), Rp = bit(field::Rp), N = bit(field::N),
-                       K = bit(field::K);
+const FieldSet none;
 
-// Every cause, with the fields it names. Parameters in SI units: a field of kΩ is
-// 1000 Ω, of μF 1e-6 F; the frequency step is 22050 / N Hz.
+Failure failure(FailureCause cause, FieldSet fields, FieldSet small = {})
+{
+    return {cause, fields, small};
+}
+
+// Every cause, with the fields it names. The numbers are typed in the window's units:
+// R25, Rs and Rp in kΩ, C in μF; the defaults are R25 = 47, B = 3610, C = 0.01, Rs = 1,
+// Rp = 1000000, N = 2048, K = 1.3, and the frequency step is 22050 / N Hz.
 INSTANTIATE_TEST_SUITE_P(
     Table, Failures,
     testing::Values(
-        Case{"Defaults", [](CircuitParameters&) {}, 0, fine, fine, fine},
-        // 22050 / 0 Hz
-        Case{"NZero", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / 0.0; }, 50, fine, fine,
-             Failure{FrequencyStepInfinite, N}},
-        Case{"NNegative", [](CircuitParameters& p) { p.frequencyStep = 22050.0 / -2048; }, 50, fine,
-             fine, Failure{FrequencyStepNegative, N}},
+        Case{"Defaults", [](FieldValues&) {}, 0, fine, fine, fine},
+        // 22050 / 0 Hz is a division by zero, not a step out of range
+        Case{"NZero", [](FieldValues& v) { v[N] = 0; }, 50, fine, fine,
+             failure(FrequencyStepInfinite, {N})},
+        Case{"NNegative", [](FieldValues& v) { v[N] = -2048; }, 50, fine, fine,
+             failure(FrequencyStepNegative, {N})},
+        // 22050 / 1e-306 = 2.2e310 overflows: N is not 0, it is too small
+        Case{"NTiny", [](FieldValues& v) { v[N] = 1e-306; }, 50, fine, fine,
+             failure(CalculationOverflow, {N}, {N})},
         // 1 / (K × C × Reff) with C or K zero is infinite
-        Case{"CZero", [](CircuitParameters& p) { p.C = 0; }, 50, fine,
-             Failure{FrequencyInfinite, C}, Failure{FrequencyInfinite, C}},
-        Case{"CAndKZero", [](CircuitParameters& p) { p.C = 0, p.K = 0; }, 50, fine,
-             Failure{FrequencyInfinite, C | K}, Failure{FrequencyInfinite, C | K}},
-        Case{"KMinusZero", [](CircuitParameters& p) { p.K = -0.0; }, 50, fine,
-             Failure{FrequencyInfinite, K}, Failure{FrequencyInfinite, K}},
+        Case{"CZero", [](FieldValues& v) { v[C] = 0; }, 50, fine, failure(FrequencyInfinite, {C}),
+             failure(FrequencyInfinite, {C})},
+        // 1e-320 × 0.000001 rounds to 0 on the way to farads
+        Case{"CTiny", [](FieldValues& v) { v[C] = 1e-320; }, 50, fine,
+             failure(CalculationUnderflow, {C}, {C}), failure(CalculationUnderflow, {C}, {C})},
+        Case{"CAndKZero", [](FieldValues& v) { v[C] = 0, v[K] = 0; }, 50, fine,
+             failure(FrequencyInfinite, {C, K}), failure(FrequencyInfinite, {C, K})},
+        Case{"KMinusZero", [](FieldValues& v) { v[K] = -0.0; }, 50, fine,
+             failure(FrequencyInfinite, {K}), failure(FrequencyInfinite, {K})},
         // Reff = (R + Rs) × 0 / (R + Rs) = 0
-        Case{"RpZero", [](CircuitParameters& p) { p.Rp = 0; }, 50, fine,
-             Failure{NetworkShorted, Rp}, Failure{NetworkShorted, Rp}},
-        // R(25 °C) = 47 kΩ, so Rs = -47 kΩ makes R + Rs = 0 there, and only there
-        Case{"RPlusRsZero", [](CircuitParameters& p) { p.Rs = -47000; }, 25, fine,
-             Failure{NetworkShorted, Rs}, Failure{NetworkShorted, Rs}},
-        // (47 kΩ + 1 kΩ) + Rp = 0 at 25 °C; 0.1 K higher the frequency exists, and the
-        // difference to the frequency −0 at 25 °C gives a resolution
-        Case{"SumWithRpZero", [](CircuitParameters& p) { p.Rp = -48000; }, 25, fine,
-             Failure{NetworkShorted, Rs | Rp}, fine},
+        Case{"RpZero", [](FieldValues& v) { v[Rp] = 0; }, 50, fine, failure(NetworkShorted, {Rp}),
+             failure(NetworkShorted, {Rp})},
+        // no thermistor resistance and no series resistor: R + Rs = 0
+        Case{"R25AndRsZero", [](FieldValues& v) { v[R25] = 0, v[Rs] = 0; }, 50,
+             failure(R25Zero, {R25}), failure(NetworkShorted, {Rs}), failure(NetworkShorted, {Rs})},
+        // a negative resistor is refused whatever the values: at 25 °C R + Rs = 0
+        // with Rs = −47 kΩ, at 0 °C the frequency with Rs = −1 kΩ is positive
+        Case{"RsMinus47", [](FieldValues& v) { v[Rs] = -47; }, 25, fine,
+             failure(ResistorNegative, {Rs}), failure(ResistorNegative, {Rs})},
+        Case{"RsMinusOne", [](FieldValues& v) { v[Rs] = -1; }, 0, fine,
+             failure(ResistorNegative, {Rs}), failure(ResistorNegative, {Rs})},
+        // Rp = −10 kΩ gives a positive frequency from 73 °C on; still refused
+        Case{"RpMinusTen", [](FieldValues& v) { v[Rp] = -10; }, 80, fine,
+             failure(ResistorNegative, {Rp}), failure(ResistorNegative, {Rp})},
+        Case{"RsAndRpNegative", [](FieldValues& v) { v[Rs] = -1, v[Rp] = -1000; }, 50, fine,
+             failure(ResistorNegative, {Rs, Rp}), failure(ResistorNegative, {Rs, Rp})},
+        // Rs = −0 is no negative resistor
+        Case{"RsMinusZero", [](FieldValues& v) { v[Rs] = -0.0; }, 50, fine, fine, fine},
         // the frequency is the same at T and T + 0.1 K
-        Case{"BZero", [](CircuitParameters& p) { p.B = 0; }, 50, fine, fine, Failure{BZero, B}},
-        Case{"BNegative", [](CircuitParameters& p) { p.B = -3610; }, 50, fine, fine,
-             Failure{BNegative, B}},
-        // R + Rs < 0: a negative frequency, which falls as T rises
-        Case{"R25Negative", [](CircuitParameters& p) { p.R25 = -47000; }, 50,
-             Failure{R25Negative, R25}, Failure{NegativeParameter, R25},
-             Failure{NegativeParameter, R25}},
-        Case{"R25Zero", [](CircuitParameters& p) { p.R25 = 0; }, 50, Failure{R25Zero, R25}, fine,
-             Failure{R25Zero, R25}},
-        Case{"KNegative", [](CircuitParameters& p) { p.K = -1.3; }, 50, fine,
-             Failure{NegativeParameter, K}, Failure{NegativeParameter, K}},
-        // Rs = 0 (or −0) is not negative
-        Case{"KNegativeRsZero", [](CircuitParameters& p) { p.K = -1.3, p.Rs = 0; }, 50, fine,
-             Failure{NegativeParameter, K}, Failure{NegativeParameter, K}},
-        Case{"KNegativeRsMinusZero", [](CircuitParameters& p) { p.K = -1.3, p.Rs = -0.0; }, 50,
-             fine, Failure{NegativeParameter, K}, Failure{NegativeParameter, K}},
-        // Rp = −1 kΩ: Reff = (143.4 kΩ × −1 kΩ) / 142.4 kΩ ≈ −1.007 kΩ at 0 °C, a
-        // finite negative frequency. As R falls Reff = −1 kΩ / (1 − 1 kΩ / (R + Rs))
-        // grows in size, so the frequency rises towards 0: a positive resolution.
-        Case{"RpMinusOneKiloohm", [](CircuitParameters& p) { p.Rp = -1000; }, 0, fine,
-             Failure{NegativeParameter, Rp}, fine},
-        // C < 0 as well: the frequency 1 / (K × C × Reff) is positive, and falls
-        Case{"CAndRpNegative", [](CircuitParameters& p) { p.C = -1e-8, p.Rp = -1000; }, 0, fine,
-             fine, Failure{FrequencyFalls, C | Rp}},
-        // R + Rs < 0: the frequency is negative but rises towards 0 as R falls, so
-        // the resolution is positive
-        Case{"RsBelowMinusR", [](CircuitParameters& p) { p.Rs = -1e6; }, 50, fine,
-             Failure{NegativeParameter, Rs}, fine},
-        // with K < 0 as well the frequency is positive, 78.290 Hz at 50 °C and
-        // 78.285 Hz 0.1 K higher: it falls, and B is positive
-        Case{"FallingWithoutB", [](CircuitParameters& p) { p.Rs = -1e6, p.K = -1.3; }, 50, fine,
-             fine, Failure{FrequencyFalls, Rs | K}},
-        // B = 1e7: at 0 °C the exponent 1e7 × (1/273.15 − 1/298.15) = 3070 overflows;
-        // at 50 °C it is −2596, and exp underflows to 0, so R + Rs = Rs: the
-        // frequency exists but does not change over 0.1 K
-        Case{"HugeBCold", [](CircuitParameters& p) { p.B = 1e7; }, 0,
-             Failure{ResistanceOverflow, B | R25}, Failure{ResistanceOverflow, B | R25},
-             Failure{ResistanceOverflow, B | R25}},
-        Case{"HugeBWarm", [](CircuitParameters& p) { p.B = 1e7; }, 50,
-             Failure{ResistanceUnderflow, B}, fine, Failure{FrequencyConstant, 0}},
-        // at 19 °C R = 47000 × 1.43e299 = 6.7e303 Ω is finite, but (R + Rs) × 1e9
-        // overflows, and Reff = inf, f = 0. With R25 = 1 Ω the product is 1.4e308,
-        // with B = 0 or Rp = 1 Ω it is small: all three are named, Rs is not. 0.1 K
-        // higher R is 10^-3.6 as large, and the difference from f = 0 gives a resolution
-        Case{"HugeBAt19", [](CircuitParameters& p) { p.B = 1e7; }, 19, fine,
-             Failure{CalculationOverflow, R25 | B | Rp}, fine},
-        // R25 = 1e300 kΩ: R = 3.03e303 Ω at 0 °C, and × Rp = 1e9 Ω overflows; R25 = 1 Ω
-        // or Rp = 1 Ω would keep it in range, B = 0 (R = 1e303 Ω) or Rs = 0 would not
-        Case{"HugeR25Cold", [](CircuitParameters& p) { p.R25 = 1e303; }, 0, fine,
-             Failure{CalculationOverflow, R25 | Rp}, Failure{CalculationOverflow, R25 | Rp}},
-        Case{"HugeR25Warm", [](CircuitParameters& p) { p.R25 = 1e303; }, 100, fine,
-             Failure{CalculationOverflow, R25 | Rp}, Failure{CalculationOverflow, R25 | Rp}},
+        Case{"BZero", [](FieldValues& v) { v[B] = 0; }, 50, fine, fine, failure(BZero, {B})},
+        Case{"BNegative", [](FieldValues& v) { v[B] = -3610; }, 50, fine, fine,
+             failure(BNegative, {B})},
+        // R + Rs < 0: a negative frequency
+        Case{"R25Negative", [](FieldValues& v) { v[R25] = -47; }, 50, failure(R25Negative, {R25}),
+             failure(NegativeParameter, {R25}), failure(NegativeParameter, {R25})},
+        // R25 = −0.5 kΩ: R = −0.5 kΩ × 0.392 = −196 Ω at 50 °C, R + Rs = 804 Ω, a
+        // positive frequency that falls as R rises towards 0
+        Case{"R25SlightlyNegative", [](FieldValues& v) { v[R25] = -0.5; }, 50,
+             failure(R25Negative, {R25}), fine, failure(FrequencyFalls, {R25})},
+        Case{"R25Zero", [](FieldValues& v) { v[R25] = 0; }, 50, failure(R25Zero, {R25}), fine,
+             failure(R25Zero, {R25})},
+        Case{"KNegative", [](FieldValues& v) { v[K] = -1.3; }, 50, fine,
+             failure(NegativeParameter, {K}), failure(NegativeParameter, {K})},
+        Case{"KNegativeRsZero", [](FieldValues& v) { v[K] = -1.3, v[Rs] = 0; }, 50, fine,
+             failure(NegativeParameter, {K}), failure(NegativeParameter, {K})},
+        // B = 1e7: at 0 °C the exponent 1e7 × (1/273.15 − 1/298.15) = 3070 overflows,
+        // and only B is in it; at 50 °C it is −2595 and exp falls to 0, so R + Rs = Rs
+        // at both samples of the resolution
+        Case{"HugeBCold", [](FieldValues& v) { v[B] = 1e7; }, 0, failure(ResistanceOverflow, {B}),
+             failure(ResistanceOverflow, {B}), failure(ResistanceOverflow, {B})},
+        Case{"HugeBWarm", [](FieldValues& v) { v[B] = 1e7; }, 50, failure(ResistanceUnderflow, {B}),
+             fine, failure(ResistanceUnderflow, {B})},
+        // at 19 °C R = 47000 × exp(688.8) = 6.7e303 Ω is finite, but (R + Rs) × 1e9
+        // overflows: of R25, B, Rs and Rp only B is off its default. 0.1 K higher R is
+        // 10^-3.6 as large, and the difference from f = 0 gives a resolution
+        Case{"HugeBAt19", [](FieldValues& v) { v[B] = 1e7; }, 19, fine,
+             failure(CalculationOverflow, {B}), fine},
+        // R25 = 1e300 kΩ: R = 3.03e303 Ω at 0 °C, and × Rp = 1e9 Ω overflows. Rp
+        // holds its default and is not named.
+        Case{"HugeR25Cold", [](FieldValues& v) { v[R25] = 1e300; }, 0, fine,
+             failure(CalculationOverflow, {R25}), failure(CalculationOverflow, {R25})},
+        Case{"HugeR25Warm", [](FieldValues& v) { v[R25] = 1e300; }, 100, fine,
+             failure(CalculationOverflow, {R25}), failure(CalculationOverflow, {R25})},
         // Rp = 1e306 kΩ is infinite in ohms
-        Case{"InfiniteRp", [](CircuitParameters& p) { p.Rp = 1e306 * 1000; }, 50, fine,
-             Failure{CalculationOverflow, Rp}, Failure{CalculationOverflow, Rp}},
+        Case{"HugeRp", [](FieldValues& v) { v[Rp] = 1e306; }, 50, fine,
+             failure(CalculationOverflow, {Rp}), failure(CalculationOverflow, {Rp})},
+        // 1e306 kΩ is infinite in ohms before any formula
+        Case{"HugeR25", [](FieldValues& v) { v[R25] = 1e306; }, 50,
+             failure(CalculationOverflow, {R25}), failure(CalculationOverflow, {R25}),
+             failure(CalculationOverflow, {R25})},
         // R25 = 1e-200 Ω, Rs = 0, Rp = 1e-200 Ω: (R + Rs) × Rp = 3e-200 × 1e-200 at
-        // 0 °C rounds to 0, so Reff = 0 and f = inf. R25 or Rp of 1 Ω would not.
-        Case{"TinyNetwork", [](CircuitParameters& p) { p.R25 = 1e-200, p.Rs = 0, p.Rp = 1e-200; },
-             0, fine, Failure{CalculationUnderflow, R25 | Rp},
-             Failure{CalculationUnderflow, R25 | Rp}},
+        // 0 °C rounds to 0, so Reff = 0 and f = inf. Each of R25 = 47 kΩ, Rs = 1 kΩ
+        // and Rp = 1e9 Ω alone keeps the product above 0; all three are small.
+        Case{"TinyNetwork", [](FieldValues& v) { v[R25] = 1e-203, v[Rs] = 0, v[Rp] = 1e-203; }, 0,
+             fine, failure(CalculationUnderflow, {R25, Rs, Rp}, {R25, Rs, Rp}),
+             failure(CalculationUnderflow, {R25, Rs, Rp}, {R25, Rs, Rp})},
         // K = 1e308: f = 6.98e-306 Hz at 0 °C, 0.1 K higher 7.01e-306 Hz, a rise of
-        // 3.36e-308 Hz; 10.77 Hz / 3.36e-308 Hz = 3.2e308 overflows, while a step of
-        // 1 Hz (2.98e307) or K = 1 would not
-        Case{"HugeK", [](CircuitParameters& p) { p.K = 1e308; }, 0, fine, fine,
-             Failure{CalculationOverflow, K | N}},
+        // 3.36e-308 Hz; 10.77 Hz / 3.36e-308 Hz = 3.2e308 overflows. N holds its
+        // default; K = 1.3 would keep the quotient in range.
+        Case{"HugeK", [](FieldValues& v) { v[K] = 1e308; }, 0, fine, fine,
+             failure(CalculationOverflow, {K})},
         // N = 1e308 (a step of 2.2e-304 Hz) and K = 1e-20: f = 2.08e23 Hz at 25 °C and
-        // rises by 8.3e20 Hz in 0.1 K; 2.2e-304 / 8.3e20 rounds to 0. A step of 1 Hz,
-        // K = 1, C = 1 F (a rise of 8.3e12 Hz) or R25 = 1 Ω (a frequency that hardly
-        // changes) keeps it above 0.
-        Case{"TinyStepHugeRise",
-             [](CircuitParameters& p) { p.frequencyStep = 22050 / 1e308, p.K = 1e-20; }, 25, fine,
-             fine, Failure{CalculationUnderflow, R25 | C | N | K}},
+        // rises by 8.3e20 Hz in 0.1 K; 2.2e-304 / 8.3e20 rounds to 0. N = 2048 or
+        // K = 1.3 keeps it above 0; N is too large, K too small.
+        Case{"TinyStepHugeRise", [](FieldValues& v) { v[N] = 1e308, v[K] = 1e-20; }, 25, fine, fine,
+             failure(CalculationUnderflow, {N, K}, {K})},
         // B = −1005700: R = 47000 × exp(1005700 × (1/298.15 − 1/373.15)) = 1.3e299 Ω at
         // 100 °C, so (R + Rs) × 1e9 = 1.29e308 fits; at 100.1 °C the exponent grows by
         // 1005700 × (1/373.15 − 1/373.25) = 0.72, R doubles and the product
         // overflows. Only the resolution's second sample is out of range.
-        Case{"SecondSampleOverflows", [](CircuitParameters& p) { p.B = -1005700; }, 100, fine, fine,
-             Failure{CalculationOverflow, R25 | B | Rp}},
+        Case{"SecondSampleOverflows", [](FieldValues& v) { v[B] = -1005700; }, 100, fine, fine,
+             failure(CalculationOverflow, {B})},
+        // R25 = −1.002e9 Ω: at 25 °C R + Rs = −1.001999e9 Ω lies below −Rp, so both
+        // factors of Reff are negative and f is positive; 0.1 K higher R is 0.99595 times
+        // as large, R + Rs + Rp turns positive and f negative. Only the second sample
+        // fails, and it is told as the negative R25, not as a falling frequency.
+        Case{"SecondSampleNegative", [](FieldValues& v) { v[R25] = -1.002e6; }, 25,
+             failure(R25Negative, {R25}), fine, failure(NegativeParameter, {R25})},
         // one degree lower both samples fit, and the frequency falls
-        Case{"SecondSampleFitsADegreeLower", [](CircuitParameters& p) { p.B = -1005700; }, 99, fine,
-             fine, Failure{BNegative, B}}),
+        Case{"SecondSampleFitsADegreeLower", [](FieldValues& v) { v[B] = -1005700; }, 99, fine,
+             fine, failure(BNegative, {B})},
+        // R25 = 1e-300 kΩ: R = 3.9e-298 Ω at 50 °C is nothing beside Rs = 1000 Ω, so
+        // R + Rs is 1000 Ω at both samples: the change is lost, through R25
+        Case{"TinyR25", [](FieldValues& v) { v[R25] = 1e-300; }, 50, fine, fine,
+             failure(FrequencyChangeLost, {R25}, {R25})},
+        // B = 1e7 at 23 °C: R = 47000 × exp(226.5) = 7.6e102 Ω, and Reff = Rp ∥ (R + Rs)
+        // differs from Rp by Rp² / R = 1.3e-85 Ω, far below one unit in the last place
+        // of 1e9: the frequency 0.0769 Hz moves by rounding alone
+        Case{"HugeBAt23", [](FieldValues& v) { v[B] = 1e7; }, 23, fine, fine,
+             failure(FrequencyChangeLost, {B})}),
     [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
 
 } // namespace

@@ -12,8 +12,8 @@
 std::ostream& operator<<(std::ostream& os, TextProblem p)
 {
     static constexpr const char* names[] = {
-        "Empty",           "DecimalComma", "ThousandsSeparator", "AmbiguousComma",
-        "UnitAfterNumber", "TooLarge",     "TooSmall",           "NotANumber"};
+        "Empty",    "DecimalComma", "ThousandsSeparator", "AmbiguousComma", "UnitAfterNumber",
+        "TooLarge", "TooSmall",     "SchematicNotation",  "NotANumber"};
     return os << names[static_cast<int>(p)];
 }
 
@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"47", 47.0}, Reading{"0.01", 0.01}, Reading{"1.3", 1.3}, Reading{"-3610", -3610.0},
         Reading{"+5", 5.0}, Reading{"1e6", 1e6}, Reading{"1.5E-3", 1.5e-3}, Reading{"2.", 2.0},
         Reading{".5", 0.5}, Reading{"  47\t", 47.0},
+        // a cell pasted from a spreadsheet ends in a line break
+        Reading{"47\n", 47.0}, Reading{"47\r\n", 47.0}, Reading{"\t0.01\r", 0.01},
+        // U+2212 MINUS SIGN, as Japanese input methods type it, alone or before
+        // full-width digits, and in an exponent
+        Reading{"\u221247", -47.0}, Reading{"\u2212４７", -47.0}, Reading{"1e\u22123", 1e-3},
         Reading{"\u3000"
                 "47\u3000",
                 47.0},
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{".", std::nullopt}, Reading{"-", std::nullopt}, Reading{"1e", std::nullopt},
         Reading{"1e+", std::nullopt}, Reading{"1 2", std::nullopt}, Reading{"--1", std::nullopt},
         Reading{"1.2.3", std::nullopt}, Reading{"e5", std::nullopt},
-        Reading{"４７ｋ", std::nullopt}, Reading{"47\n", std::nullopt},
+        Reading{"４７ｋ", std::nullopt}, Reading{"4\n7", std::nullopt},
+        Reading{"\u2212\u221247", std::nullopt}, Reading{"47\u2212", std::nullopt},
         Reading{"\xEF\xBC", std::nullopt}, Reading{"\xE3\x80", std::nullopt},
         Reading{"4\xC3\xA9"
                 "7",
@@ -288,6 +294,27 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{B, "3kK", UnitAfterNumber, "3000", "", "kK", OtherUnit}),
     diagnosisName);
 
+INSTANTIATE_TEST_SUITE_P(
+    Schematic, FieldTextProblem,
+    testing::Values(
+        // The prefix where the point belongs: 4k7 = 4.7 kΩ, in R25's own kΩ; 2M2 =
+        // 2.2 MΩ = 2200 kΩ; 4R7 = 4.7 Ω = 0.0047 kΩ; 4n7 = 4.7 nF = 0.0047 μF; 10u =
+        // no point to replace, a unit after a number.
+        Diagnosis{R25, "4k7", SchematicNotation, "4.7", "4.7 kΩ", "k", FieldUnit},
+        Diagnosis{R25, "４ｋ７", SchematicNotation, "4.7", "4.7 kΩ", "k", FieldUnit},
+        Diagnosis{R25, "10k5", SchematicNotation, "10.5", "10.5 kΩ", "k", FieldUnit},
+        Diagnosis{Rp, "2M2", SchematicNotation, "2200", "2.2 MΩ", "M", OtherUnit},
+        Diagnosis{Rs, "4R7", SchematicNotation, "0.0047", "4.7 Ω", "R", OtherUnit},
+        Diagnosis{C, "4n7", SchematicNotation, "0.0047", "4.7 nF", "n", OtherUnit},
+        Diagnosis{C, "4μ7", SchematicNotation, "4.7", "4.7 μF", "μ", FieldUnit},
+        Diagnosis{C, "10u", UnitAfterNumber, "10", "", "u", FieldUnit},
+        // Not a schematic's notation: B's K is the kelvin, K and N have no unit, a
+        // second point or a unit behind the digits
+        Diagnosis{B, "3k6", NotANumber, "3610"}, Diagnosis{N, "2k048", NotANumber, "2048"},
+        Diagnosis{R25, "4k7.5", NotANumber, "47"}, Diagnosis{R25, "4k7Ω", NotANumber, "47"},
+        Diagnosis{C, "4F7", NotANumber, "0.01"}),
+    diagnosisName);
+
 INSTANTIATE_TEST_SUITE_P(NoUnitOfTheField, FieldTextProblem,
                          testing::Values(
                              // Letters the field does not count in: the number as typed.
@@ -305,8 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Anything else suggests the default; a full-width tilde is no letter.
         Diagnosis{N, "abc", NotANumber, "2048"}, Diagnosis{B, "1e", NotANumber, "3610"},
         Diagnosis{R25, "1ek", NotANumber, "47"}, Diagnosis{R25, "k10", NotANumber, "47"},
-        Diagnosis{R25, "10k5", NotANumber, "47"}, Diagnosis{R25, "47～", NotANumber, "47"},
-        Diagnosis{R25, "47~", NotANumber, "47"}, Diagnosis{R25, "47%", NotANumber, "47"}),
+        Diagnosis{R25, "47～", NotANumber, "47"}, Diagnosis{R25, "47~", NotANumber, "47"},
+        Diagnosis{R25, "47%", NotANumber, "47"}),
     diagnosisName);
 
 TEST(ReadParameters, IgnoresACommaDecimalLocale)

@@ -301,9 +301,9 @@ TEST_F(Window, FieldsAndChartAreNamedAndTheChartSummarisesItsCurves)
     EXPECT_EQ(form.Picture1()->accessibleName(), fromUtf8(chartAccessibleName()));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), none);
     calculate();
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
-    const QString summary = fromUtf8(chartSummary(curves, reportCurves(p, curves)));
+    const auto curves = computeCurves(defaultParameters());
+    const QString summary =
+        fromUtf8(chartSummary(curves, reportCurves(defaultFieldValues(), curves)));
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary);
     EXPECT_EQ(form.Picture1()->toolTip(), QString(summary).replace(u'／', u'\n'));
     form.Text1(2)->setText("x");
@@ -350,6 +350,10 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
         << "no reading on the border";
     EXPECT_EQ(picture(), drawn) << "the reading draws nothing";
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary) << "and stays out of the summary";
+    // The tooltip keeps the summary itself: a description changed by another hand
+    // does not reach it.
+    form.Picture1()->setAccessibleDescription(QStringLiteral("x"));
+    EXPECT_EQ(toolTipOver(239), fromUtf8(chartToolTip(summary.toStdString(), readings[3].reading)));
 
     form.Text1(2)->setText("x");
     calculate();
@@ -404,16 +408,32 @@ TEST_F(Window, FullWidthDigitsAreReadLikeTheirAsciiTwins)
     EXPECT_EQ(picture(), ascii);
 }
 
+// Rs = −1 kΩ gives a positive frequency at every degree, and a resolution; neither is
+// drawn from a resistor that does not exist, and the message says why.
+TEST_F(Window, ANegativeRsDrawsTheThermistorAlone)
+{
+    form.Text1(3)->setText("-1");
+    calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].indexOf(QStringLiteral("Rs が負です。")), -1)
+        << messages[0].toStdString();
+    const QImage p = picture();
+    EXPECT_GT(count(p, lightGreen), 0);
+    EXPECT_EQ(count(p, lightRed), 0);
+    EXPECT_EQ(count(p, lightMagenta), 0);
+}
+
 TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
 {
     form.Text1(1)->setText("-3610");
     const std::vector<QString> before = texts();
     calculate();
     ASSERT_EQ(messages.size(), 1u);
-    CircuitParameters negativeB = defaultParameters();
-    negativeB.B = -3610;
+    FieldValues negativeB = defaultFieldValues();
+    negativeB[field::B] = -3610;
     EXPECT_EQ(messages[0],
-              fromUtf8(curveFindingsMessage(reportCurves(negativeB, computeCurves(negativeB)))));
+              fromUtf8(curveFindingsMessage(
+                  negativeB, reportCurves(negativeB, computeCurves(parametersOf(negativeB))))));
     const QImage p = picture();
     EXPECT_GT(count(p, lightGreen), 0);
     EXPECT_GT(count(p, lightRed), 0);

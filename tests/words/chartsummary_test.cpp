@@ -17,9 +17,8 @@ TEST(ChartSummary, BeforeTheFirstCalculateSaysHowToDrawTheCurves)
 // 47 kΩ, 1.600 kHz and 0.169 ℃ at 25 ℃; 4.12284 kΩ, 15015.8 Hz and 0.034346 ℃ at 100 ℃.
 TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
 {
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
-    EXPECT_EQ(chartSummary(curves, reportCurves(p, curves)),
+    const auto curves = computeCurves(defaultParameters());
+    EXPECT_EQ(chartSummary(curves, reportCurves(defaultFieldValues(), curves)),
               std::string("抵抗値 142 kΩ（0 ℃）・47.0 kΩ（25 ℃）・4.12 kΩ（100 ℃）／"
                           "発振周波数 537 Hz（0 ℃）・1.60 kHz（25 ℃）・15.0 kHz（100 ℃）／"
                           "温度分解能 0.417 ℃（0 ℃）・0.169 ℃（25 ℃）・0.0343 ℃（100 ℃）、"
@@ -28,11 +27,11 @@ TEST(ChartSummary, GivesTheDefaultCurvesInThreeDigitsWithPrefixes)
 
 TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
 {
-    CircuitParameters p = defaultParameters();
-    p.R25 = 470000; // over 1000 kΩ up to 7 °C
-    p.frequencyStep = 22050.0 / 0.0;
-    const auto curves = computeCurves(p);
-    const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
+    FieldValues v = defaultFieldValues();
+    v[field::R25] = 470; // kΩ: over 1000 kΩ up to 7 °C
+    v[field::N] = 0;
+    const auto curves = computeCurves(parametersOf(v));
+    const auto parts = splitText(chartSummary(curves, reportCurves(v, curves)), "／");
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0], std::string("抵抗値 1.42 MΩ（0 ℃）・470 kΩ（25 ℃）・41.2 kΩ（100 ℃）"
                                     "、0〜7 ℃ では 1000 kΩ を超えて目盛の範囲外"));
@@ -41,11 +40,11 @@ TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
 
 TEST(ChartSummary, NamesTheLowerEdgeOfACurveBelowItsAxis)
 {
-    CircuitParameters p = defaultParameters();
+    FieldValues v = defaultFieldValues();
     // 10 kΩ at 25 ℃ falls under 1 kΩ above 95.01 ℃: 1/T < 1/298.15 − ln 10 / 3610.
-    p.R25 = 10000;
-    const auto curves = computeCurves(p);
-    const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
+    v[field::R25] = 10;
+    const auto curves = computeCurves(parametersOf(v));
+    const auto parts = splitText(chartSummary(curves, reportCurves(v, curves)), "／");
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_TRUE(parts[0].ends_with(std::string("、96〜100 ℃ では 1 kΩ 未満で目盛の範囲外")))
         << parts[0];
@@ -53,49 +52,46 @@ TEST(ChartSummary, NamesTheLowerEdgeOfACurveBelowItsAxis)
 
 TEST(ChartSummary, AMissingValueIsADashAndTheCurveSaysWhy)
 {
-    CircuitParameters p = defaultParameters();
-    p.C = -1e-8;
-    auto curves = computeCurves(p);
-    const auto parts = splitText(chartSummary(curves, reportCurves(p, curves)), "／");
+    FieldValues v = defaultFieldValues();
+    v[field::C] = -0.01;
+    auto curves = computeCurves(parametersOf(v));
+    const auto parts = splitText(chartSummary(curves, reportCurves(v, curves)), "／");
     EXPECT_EQ(std::vector<std::string>(parts.begin() + 1, parts.end()),
               (std::vector<std::string>{"発振周波数：対数目盛に描けません（C が負）",
                                         "温度分解能：対数目盛に描けません（C が負）"}));
 
     // One degree without a point, for no cause the formulas know of: a coordinate a
     // float cannot hold.
-    const CircuitParameters defaults = defaultParameters();
-    curves = computeCurves(defaults);
+    curves = computeCurves(defaultParameters());
     curves[1].points[25].placement = Placement::ValueNotFinite;
-    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(defaults, curves)), "／")[1],
+    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(defaultFieldValues(), curves)), "／")[1],
               std::string("発振周波数 537 Hz（0 ℃）・—（25 ℃）・15.0 kHz（100 ℃）、25 ℃ では"
                           "計算できません（値が大きすぎる）"));
 }
 
 TEST(ChartSummary, ACauseThatReadsTheSameForOtherFieldsIsGivenOnce)
 {
-    const CircuitParameters p = defaultParameters();
-    const auto curves = computeCurves(p);
-    auto reports = reportCurves(p, curves);
+    const auto curves = computeCurves(defaultParameters());
+    auto reports = reportCurves(defaultFieldValues(), curves);
     CurveReport& resolution = reports[2];
     resolution = CurveReport{};
     resolution.quantity = CurveQuantity::Resolution;
     resolution.missing = {
-        {{FailureCause::FrequencyFalls, (1u << field::C) | (1u << field::Rp)}, {{0, 40}}},
-        {{FailureCause::BNegative, 1u << field::B}, {{41, 60}}},
-        {{FailureCause::FrequencyFalls, (1u << field::Rs) | (1u << field::K)}, {{61, 100}}},
+        {{FailureCause::NegativeParameter, {field::C}, {}}, {{0, 40}}},
+        {{FailureCause::BNegative, {field::B}, {}}, {{41, 60}}},
+        {{FailureCause::FrequencyFalls, {field::C}, {}}, {{61, 100}}},
     };
     EXPECT_EQ(splitText(chartSummary(curves, reports), "／")[2],
-              std::string(
-                  "温度分解能：対数目盛に描けません（温度が上がると発振周波数が下がる、B が負）"));
+              std::string("温度分解能：対数目盛に描けません（C が負、B が負）"));
 }
 
 // A zero resistance is computed, it is the log axis that cannot hold it.
 TEST(ChartSummary, AZeroResistanceIsNotOnTheLogAxisRatherThanNotComputed)
 {
-    CircuitParameters p = defaultParameters();
-    p.R25 = 0;
-    const auto curves = computeCurves(p);
-    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(p, curves)), "／")[0],
+    FieldValues v = defaultFieldValues();
+    v[field::R25] = 0;
+    const auto curves = computeCurves(parametersOf(v));
+    EXPECT_EQ(splitText(chartSummary(curves, reportCurves(v, curves)), "／")[0],
               std::string("抵抗値：対数目盛に描けません（R25 が 0）"));
 }
 
@@ -103,11 +99,11 @@ TEST(ChartSummary, AZeroResistanceIsNotOnTheLogAxisRatherThanNotComputed)
 // μHz with micro as 「μ」 (536.665 Hz, 1602.6 Hz and 15015.8 Hz × 10^-8).
 TEST(ChartSummary, AFrequencyUnderOneMillihertzTakesMicro)
 {
-    CircuitParameters p = defaultParameters();
-    p.C = 1;
-    const auto curves = computeCurves(p);
+    FieldValues v = defaultFieldValues();
+    v[field::C] = 1e6;
+    const auto curves = computeCurves(parametersOf(v));
     EXPECT_EQ(
-        splitText(chartSummary(curves, reportCurves(p, curves)), "／")[1],
+        splitText(chartSummary(curves, reportCurves(v, curves)), "／")[1],
         std::string("発振周波数 5.37 μHz（0 ℃）・16.0 μHz（25 ℃）・150 μHz（100 ℃）、0〜100 ℃ "
                     "の全域では 100 Hz 未満で目盛の範囲外"));
 }

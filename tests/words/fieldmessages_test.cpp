@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"AmbiguousComma", 4, "1,500",
                   "Rp（kΩ）の「1,500」は数値として読み取れません。「,」が桁区切りなら付けずに"
                   "「1500」、小数点なら「.」を使って「1.5」と入力してください。"},
+        // A schematic's 4.7 kΩ and 4.7 nF: the conversion, not the default ten times off
+        FieldCase{"SchematicKiloohms", 0, "4k7",
+                  "R25（kΩ）の「4k7」は 4.7 kΩ の表記です。R25 には 4.7 と入力してください。"},
+        FieldCase{"SchematicNanofarads", 2, "4n7",
+                  "C（μF）の「4n7」は 4.7 nF の表記です。C には 0.0047 と入力してください。"},
         FieldCase{"FieldsOwnPrefix", 0, "10k",
                   "R25（kΩ）の「10k」は数値として読み取れません。単位（kΩ）は付けずに数値だけを"
                   "入力してください（例：10）。"},

@@ -1,18 +1,18 @@
 #include "segmentclip.h"
 
+#include <algorithm>
 #include <cmath>
 
-std::optional<QLineF> clipSegment(const QLineF& segment, const QRectF& bounds)
+std::optional<Segment> clipSegment(const Segment& segment, const ClipBounds& bounds)
 {
-    const double x1 = segment.x1(), y1 = segment.y1();
-    const double dx = segment.dx(), dy = segment.dy();
+    const double x1 = segment.x1, y1 = segment.y1;
+    const double dx = segment.x2 - segment.x1, dy = segment.y2 - segment.y1;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(dx) || !std::isfinite(dy))
         return std::nullopt;
     double enter = 0.0, leave = 1.0;
     // Each edge as p × t <= q: p the rate of approach, q the distance inside.
     const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - bounds.left(), bounds.right() - x1, y1 - bounds.top(),
-                        bounds.bottom() - y1};
+    const double q[] = {x1 - bounds.left, bounds.right - x1, y1 - bounds.top, bounds.bottom - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
@@ -27,5 +27,5 @@ std::optional<QLineF> clipSegment(const QLineF& segment, const QRectF& bounds)
     }
     if (enter > leave)
         return std::nullopt;
-    return QLineF(x1 + enter * dx, y1 + enter * dy, x1 + leave * dx, y1 + leave * dy);
+    return Segment{x1 + enter * dx, y1 + enter * dy, x1 + leave * dx, y1 + leave * dy};
 }

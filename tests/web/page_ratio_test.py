@@ -1,0 +1,82 @@
+"""The page at device pixel ratios 2 and 1.5: every line and point on whole device pixels,
+no blur and no anti-aliased grey, and Picture1 as the desktop draws it at the same scale.
+usage: page_ratio_test.py PAGE DESKTOPWINDOW RATIO"""
+import sys
+import unittest
+
+import pagebrowser
+
+PAGE, DESKTOP, RATIO = sys.argv[1], sys.argv[2], float(sys.argv[3])
+DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
+# Picture1's inside holds these colours and no other: the background, the grid, the curves.
+CHART_COLOURS = {(239, 239, 239), (0, 0, 0), (128, 128, 128), *pagebrowser.CURVE_COLOURS}
+
+
+class AtRatio(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.page = pagebrowser.Page(PAGE, RATIO)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def test_the_canvases_hold_device_pixels(self):
+        sizes = self.page.js("return [...document.querySelectorAll('canvas')]"
+                             ".map(c => [c.width, c.height, c.clientWidth, c.clientHeight]);")
+        for width, height, css_width, css_height in sizes:
+            self.assertEqual((width, height), (round(css_width * RATIO), round(css_height * RATIO)))
+
+    def test_grid_then_curves_in_chart_colours_alone_as_the_desktop_draws_them(self):
+        desktop_start, _ = pagebrowser.desktop_window(DESKTOP, scale=RATIO)
+        self.page.open()
+        start = self.page.picture_inside()
+        self.assertEqual(start.width, round(240 * RATIO))
+        self.assertEqual(start.colours(), {(239, 239, 239), (0, 0, 0), (128, 128, 128)})
+        self.assertEqual(pagebrowser.chart_differences(start, desktop_start), ([], []))
+
+        desktop, _ = pagebrowser.desktop_window(DESKTOP, DEFAULTS, scale=RATIO)
+        self.page.calculate()
+        after = self.page.picture_inside()
+        self.assertLessEqual(after.colours(), CHART_COLOURS)
+        grid, curves = pagebrowser.chart_differences(after, desktop)
+        self.assertEqual(grid, [], "the grid and background differ")
+        self.assertEqual(curves, [], "curve pixels further than one pixel apart")
+
+    def test_at_another_ratio_the_page_draws_grid_labels_and_curves_again(self):
+        # As when the window moves to a screen of another scale, or the page is zoomed.
+        desktop, _ = pagebrowser.desktop_window(DESKTOP, DEFAULTS)
+        self.page.open()
+        self.page.calculate()
+        width, height = self.page.js("return [innerWidth, innerHeight]")
+        self.page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        try:
+            # The emulated ratio comes without the media query's change event or a resize,
+            # which a zoom or a move to another screen brings: call what they call.
+            self.page.js("Module._pageDevicePixelRatioChanged()")
+            self.page.wait_for("document.querySelector('#picture1 canvas').width === 244")
+            self.page.ratio = 1
+            grid, curves = pagebrowser.chart_differences(self.page.picture_inside(), desktop)
+            self.assertEqual((grid, curves), ([], []))
+            self.assertEqual(self.page.js("return document.getElementById('form1-canvas').width"),
+                             314)
+        finally:
+            self.page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.page.js("Module._pageDevicePixelRatioChanged()")
+            self.page.ratio = RATIO
+        self.page.wait_for(f"document.querySelector('#picture1 canvas').width === "
+                           f"{round(244 * RATIO)}")
+
+    def test_a_grid_line_is_one_device_pixel_wide(self):
+        start = self.page.picture_inside()
+        # the 25 ℃ line, 900 twips in: one black column, its neighbours not black
+        column = int(900 / 15 * RATIO)
+        middle = start.height // 2 + 3
+        row = [start.pixel(x, middle) for x in range(column - 2, column + 3)]
+        self.assertEqual(row.count((0, 0, 0)), 1, row)
+
+
+if __name__ == "__main__":
+    pagebrowser.skip_without_chromium()
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,195 @@
+"""The page at start, against the layout table and the desktop window of the same build:
+usage: page_window_test.py PAGE DESKTOPWINDOW"""
+import os
+import sys
+import unittest
+
+import pagebrowser
+
+PAGE, DESKTOP = sys.argv[1], sys.argv[2]
+# twips to CSS pixels, as the window's layout has them
+TWIPS_PER_PX = 15
+FOCUS_ORDER = ["Text1(0)", "Text1(1)", "Text1(2)", "Command1", "Picture1", "Text1(3)",
+               "Text1(4)", "Text1(5)", "Text1(6)"]
+
+
+class PageAtStart(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.page = pagebrowser.Page(PAGE)
+        cls.desktop_picture, cls.desktop = pagebrowser.desktop_window(DESKTOP)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def control(self, name):
+        return self.page.js(
+            "const e = document.querySelector(`[data-control='${arguments[0]}']`);"
+            "if (!e) return null;"
+            "const box = document.getElementById('form1').getBoundingClientRect();"
+            "const r = e.getBoundingClientRect();"
+            "return {left: r.left - box.left, top: r.top - box.top, width: r.width,"
+            " height: r.height, text: e.value !== undefined && e.tagName === 'INPUT' ?"
+            " e.value : e.textContent, tag: e.tagName.toLowerCase(),"
+            " label: e.getAttribute('aria-label'), title: e.title};", name)
+
+    def test_the_window_is_the_client_area_in_light_cyan_titled_as_the_desktop(self):
+        box = self.page.js("const r = document.getElementById('form1').getBoundingClientRect();"
+                           "return [r.width, r.height, getComputedStyle("
+                           "document.getElementById('form1')).backgroundColor];")
+        self.assertEqual(box, [4710 / TWIPS_PER_PX, 4980 / TWIPS_PER_PX, "rgb(128, 255, 255)"])
+        self.assertEqual(self.page.driver.title, "サーミスタの温度特性と発振周波数")
+
+    def test_every_control_sits_where_the_desktop_puts_it(self):
+        self.assertEqual(len(self.desktop["controls"]), 25)
+        for c in self.desktop["controls"]:
+            with self.subTest(control=c["name"]):
+                found = self.control(c["name"])
+                self.assertIsNotNone(found)
+                self.assertEqual([found["left"], found["top"], found["width"], found["height"]],
+                                 c["rect"])
+        # R25's box and the button, in the twips of the layout
+        self.assertEqual(self.control("Text1(0)")["left"], 480 / TWIPS_PER_PX)
+        self.assertEqual(self.control("Command1")["width"], 645 / TWIPS_PER_PX)
+
+    def test_captions_button_and_defaults_read_as_on_the_desktop(self):
+        for caption in self.desktop["captions"]:
+            with self.subTest(caption=caption["name"]):
+                self.assertEqual(self.control(caption["name"])["text"], caption["text"])
+        self.assertEqual(self.control("Command1")["text"], "計算")
+        defaults = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
+        self.assertEqual([self.control(f"Text1({i})")["text"] for i in range(7)], defaults)
+        self.page.open()
+        self.assertEqual(self.page.js("const e = document.activeElement;"
+                                      "return [e.selectionStart, e.selectionEnd];"), [0, 0])
+
+    def test_every_text_fits_its_box(self):
+        overflowing = self.page.js(
+            "return [...document.querySelectorAll('.caption, #command1, .text-box')]"
+            ".filter(e => e.scrollWidth > e.clientWidth).map(e => e.dataset.control);")
+        self.assertEqual(overflowing, [])
+
+    def test_names_and_tooltips_are_the_desktops(self):
+        for i in range(7):
+            with self.subTest(field=i):
+                box = self.control(f"Text1({i})")
+                self.assertEqual(box["label"], self.desktop["fieldNames"][i])
+                self.assertEqual(box["title"], self.desktop["fieldToolTips"][i])
+        picture = self.page.js("const p = document.getElementById('picture1');"
+                               "return [p.getAttribute('role'), p.getAttribute('aria-label'),"
+                               " document.getElementById(p.getAttribute('aria-describedby'))"
+                               ".textContent];")
+        self.assertEqual(picture, ["img", self.desktop["chartName"], self.desktop["summary"]])
+
+    def test_focus_starts_in_r25_and_tab_runs_in_the_desktops_order_out_of_the_page(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        self.page.open()
+        focused = lambda: self.page.js("return document.activeElement.dataset.control || "
+                                       "document.activeElement.tagName.toLowerCase();")
+        order = [focused()]
+        for _ in range(len(FOCUS_ORDER)):
+            ActionChains(self.page.driver).send_keys(Keys.TAB).perform()
+            order.append(focused())
+        # After K the focus leaves the page, to the browser, as after any page's last control.
+        self.assertEqual(order, FOCUS_ORDER + ["body"])
+        ActionChains(self.page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+        self.assertEqual(focused(), "Text1(6)")
+
+    def test_the_grid_at_start_is_the_desktops_pixel_for_pixel(self):
+        self.page.open()
+        picture = self.page.picture_inside()
+        self.assertEqual((picture.width, picture.height),
+                         (self.desktop_picture.width, self.desktop_picture.height))
+        self.assertEqual(picture.rows, self.desktop_picture.rows)
+
+    def test_the_sunken_border_is_the_desktops(self):
+        shot = self.page.screenshot()
+        p = self.control("Picture1")
+        left, top, size = int(p["left"]), int(p["top"]), int(p["width"])
+        shadow, light = (159, 159, 159), (255, 255, 255)
+        self.assertEqual(shot.pixel(left + 100, top), shadow)
+        self.assertEqual(shot.pixel(left + 1, top + 100), shadow)
+        self.assertEqual(shot.pixel(left + size - 1, top + 100), light)
+        self.assertEqual(shot.pixel(left + 100, top + size - 2), light)
+        # the corners away from the light part at the diagonal
+        self.assertEqual(shot.pixel(left + size - 2, top), shadow)
+        self.assertEqual(shot.pixel(left + size - 1, top), light)
+
+    def test_axis_labels_print_in_their_colours_at_their_starts(self):
+        shot = self.page.screenshot()
+        # (colour test, window twips of a label's start): the lowest frequency and
+        # resistance decades, the highest resolution decade and the 0 ℃ label
+        labels = [("red", lambda c: c[0] > 200 and c[1] < 90 and c[2] < 90, 20, 4450),
+                  ("green", lambda c: c[1] > 90 and c[0] < 60 and c[2] < 60, 350, 4450),
+                  ("magenta", lambda c: c[0] > 200 and c[2] > 200 and c[1] < 90, 4350, 850),
+                  ("black", lambda c: max(c) < 60, 550, 4550)]
+        for name, test, x, y in labels:
+            with self.subTest(label=name):
+                left, top = x // TWIPS_PER_PX, y // TWIPS_PER_PX
+                region = shot.crop(left, top, 22, 14)
+                self.assertGreater(sum(1 for c in region.colours() if test(c)), 0)
+
+    def test_no_console_error_no_request_no_storage(self):
+        self.page.open()
+        self.page.calculate()
+        self.assertEqual(self.page.console_errors(), [])
+        self.assertEqual(self.page.requests(), [])
+        self.assertEqual(self.page.js("return performance.getEntriesByType('resource').length"),
+                         0)
+        self.assertEqual(self.page.js("return [document.cookie, localStorage.length,"
+                                      " sessionStorage.length]"), ["", 0, 0])
+        policy = self.page.js("return document.querySelector("
+                              "'meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("connect-src 'none'", policy)
+        self.assertIn("default-src 'none'", policy)
+
+
+    def test_one_file_well_under_a_mebibyte_that_loads_nothing_else(self):
+        size = os.path.getsize(PAGE)
+        print(f"  the page: {size} bytes")
+        self.assertLess(size, 512 * 1024)
+        self.page.open()
+        self.assertEqual(self.page.js(
+            "return [...document.querySelectorAll('[src], [href], link, iframe, object')]"
+            ".map(e => e.outerHTML)"), [])
+
+    def notice(self):
+        return self.page.js(
+            "const n = document.getElementById('notice');"
+            "return [!n.hidden && n.offsetHeight > 0 ? n.textContent : '',"
+            " document.getElementById('form1').offsetHeight];")
+
+    def test_without_webassembly_or_script_the_page_says_so_in_japanese(self):
+        self.page.open()
+        self.assertEqual(self.notice(), ["", 332])
+        hook = self.page.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        try:
+            self.page.driver.get("file://" + self.page.path)
+            text, height = self.notice()
+            self.assertIn("WebAssembly", text)
+            self.assertIn("ブラウザー", text)
+            self.assertEqual(height, 0)
+        finally:
+            self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                             {"identifier": hook["identifier"]})
+        self.page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.page.driver.get("file://" + self.page.path)
+            shown = self.page.driver.find_element("css selector", "body").text
+            self.assertIn("JavaScript", shown)
+            self.assertEqual(self.notice()[1], 0)
+        finally:
+            self.page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled",
+                                             {"value": False})
+        self.page.open()
+        self.assertEqual(self.notice(), ["", 332])
+
+
+if __name__ == "__main__":
+    pagebrowser.skip_without_chromium()
+    unittest.main(argv=sys.argv[:1], verbosity=2)

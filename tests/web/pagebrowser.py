@@ -1,0 +1,219 @@
+"""What the page's tests share: the page copied alone into an empty folder and opened
+from file:// in headless Chromium through Debian's chromium-driver, screenshots read as
+pixels, and the desktop window of the same build to compare with."""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+SKIP = 77
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+
+def skip_without_chromium():
+    missing = [p for p in (CHROMIUM, CHROMEDRIVER) if not os.access(p, os.X_OK)]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("python3-selenium")
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(SKIP)
+
+
+class Image:
+    """RGB pixels, rows top to bottom."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return tuple(row[3 * x:3 * x + 3])
+
+    def crop(self, left, top, width, height):
+        return Image(width, height,
+                     [self.rows[y][3 * left:3 * (left + width)] for y in range(top, top + height)])
+
+    def colours(self):
+        found = set()
+        for row in self.rows:
+            for x in range(0, len(row), 3):
+                found.add(tuple(row[x:x + 3]))
+        return found
+
+
+def read_png(data):
+    """A PNG of 8-bit RGB or RGBA without interlace, as headless Chromium and Qt write them."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and colour in (2, 6) and not interlace, f"unexpected PNG {header}"
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            upper_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - upper_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc
+                                      else upper_left)) & 255
+        rows.append(line)
+        previous = line
+    if channels == 4:
+        rows = [bytearray(b for x in range(0, stride, 4) for b in row[x:x + 3]) for row in rows]
+    return Image(width, height, rows)
+
+
+def desktop_window(helper, texts=(), xs=(), scale=1):
+    """The desktop's Picture1 inside and what its window shows in words, at start or
+    after 計算 with the seven texts (desktopwindow.cpp)."""
+    with tempfile.TemporaryDirectory() as folder:
+        png = os.path.join(folder, "picture.png")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=str(scale))
+        out = subprocess.run([helper, png, *texts, *map(str, xs)], env=env, check=True,
+                             capture_output=True, timeout=60).stdout
+        with open(png, "rb") as f:
+            picture = read_png(f.read())
+    return picture, json.loads(out)
+
+
+class Page:
+    """One browser session on the page, copied alone into an empty folder."""
+
+    def __init__(self, page, ratio=1):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+
+        self.folder = tempfile.mkdtemp(prefix="thermistor-page-")
+        self.path = os.path.join(self.folder, "thermistor-chart.html")
+        shutil.copy(page, self.path)
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        flags = ["--headless=new", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--hide-scrollbars", "--window-size=640,560",
+                 f"--force-device-scale-factor={ratio}",
+                 "--user-data-dir=" + os.path.join(self.folder, "profile")]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        for flag in flags:
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.ratio = ratio
+        self.open()
+
+    def open(self):
+        self.driver.get("file://" + self.path)
+        self.wait_for("document.getElementById('command1') !== null")
+
+    def wait_for(self, condition, timeout=10):
+        end = time.monotonic() + timeout
+        while not self.driver.execute_script("return " + condition):
+            if time.monotonic() > end:
+                raise AssertionError("timed out waiting for " + condition)
+            time.sleep(0.02)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def screenshot(self):
+        return read_png(self.driver.get_screenshot_as_png())
+
+    def picture_inside(self):
+        """Picture1's inside, in device pixels, as the screen shows it."""
+        shot = self.screenshot()
+        left, top, size = self.js(
+            "const r = document.getElementById('picture1').getBoundingClientRect();"
+            "return [r.left, r.top, r.width];")
+        border = round(2 * self.ratio)
+        inner = round(size * self.ratio) - 2 * border
+        return shot.crop(round(left * self.ratio) + border, round(top * self.ratio) + border,
+                         inner, inner)
+
+    def set_fields(self, texts):
+        self.js("document.querySelectorAll('.text-box').forEach((box, i) => {"
+                " box.value = arguments[0][i]; });", list(texts))
+
+    def calculate(self):
+        self.driver.find_element("id", "command1").click()
+
+    def console_errors(self):
+        return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def requests(self):
+        """Every request the page made beyond its own file, from Chromium's network log;
+        the browser's own start page, before the page opened, is no part of it."""
+        made = []
+        page = "file://" + self.path
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] != "Network.requestWillBeSent":
+                continue
+            params = message["params"]
+            if params.get("documentURL") == page and params["request"]["url"] != page:
+                made.append(params["request"]["url"])
+        return made
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+CURVE_COLOURS = [(0, 255, 0), (255, 0, 0), (255, 0, 255)]
+
+
+def chart_differences(page, desktop):
+    """How Picture1 on the page differs from the desktop's: the pixels that differ where
+    neither shows a curve (the grid, the background), and the curve pixels of either with
+    no pixel of the same curve's colour within one pixel in the other."""
+    assert (page.width, page.height) == (desktop.width, desktop.height), "sizes differ"
+    grid, curves = [], []
+    at = {}
+    for name, image in (("page", page), ("desktop", desktop)):
+        at[name] = {c: set() for c in CURVE_COLOURS}
+        for y in range(image.height):
+            for x in range(image.width):
+                colour = image.pixel(x, y)
+                if colour in at[name]:
+                    at[name][colour].add((x, y))
+    on_curve = set().union(*at["page"].values(), *at["desktop"].values())
+    for y in range(page.height):
+        for x in range(page.width):
+            if (x, y) not in on_curve and page.pixel(x, y) != desktop.pixel(x, y):
+                grid.append((x, y, page.pixel(x, y), desktop.pixel(x, y)))
+    for colour in CURVE_COLOURS:
+        for one, other in (("page", "desktop"), ("desktop", "page")):
+            near = at[other][colour]
+            for x, y in at[one][colour]:
+                if not any((x + i, y + j) in near for i in (-1, 0, 1) for j in (-1, 0, 1)):
+                    curves.append((one, colour, x, y))
+    return grid, curves
