@@ -45,10 +45,9 @@ TEST(CauseWording, EveryCauseHasARowForAnyFields)
 {
     for (int c = 0; c <= static_cast<int>(FailureCause::CalculationUnderflow); ++c) {
         const auto cause = static_cast<FailureCause>(c);
-        const CauseWording& row = causeWording(
-            {cause,
-             {field::R25, field::B, field::C, field::Rs, field::Rp, field::N, field::K},
-             {}});
+        const Failure everyField{
+            cause, {field::R25, field::B, field::C, field::Rs, field::Rp, field::N, field::K}, {}};
+        const CauseWording& row = causeWording(everyField);
         EXPECT_EQ(row.cause, cause) << c;
         EXPECT_FALSE(row.fields.has_value()) << c;
     }
