@@ -145,4 +145,23 @@ TEST_F(PixelLine, SetsTheDesktopsPixelsForManySegmentsAtRatiosOneAndOneAndAHalf)
     }
 }
 
+// Ends anywhere in quarter pixels, not only at the centres the surfaces hand over: the
+// caps and the steps across follow the raster engine there too.
+TEST_F(PixelLine, SetsTheDesktopsPixelsForEndsBetweenPixelCentres)
+{
+    std::mt19937 random(21);
+    std::uniform_int_distribution<int> quarter(-8, 4 * sizePx + 4);
+    for (const double ratio : {1.0, 1.5}) {
+        for (int i = 0; i < 2000; ++i) {
+            const double x1 = quarter(random) / 4.0, y1 = quarter(random) / 4.0;
+            const double x2 = quarter(random) / 4.0, y2 = quarter(random) / 4.0;
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ": " << x1 << ',' << y1
+                                            << " to " << x2 << ',' << y2);
+            ASSERT_EQ(
+                differences(desktopLine(x1, y1, x2, y2, ratio), pageLine(x1, y1, x2, y2, ratio)),
+                "");
+        }
+    }
+}
+
 } // namespace
