@@ -168,10 +168,9 @@ void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findi
         // The field a unit slip names puts the curves it explains back on their axes
         // at its default.
         if (finding.kind == FindingKind::FieldOff) {
-            CircuitParameters reset = p;
-            setField(reset, *finding.field, defaults());
             FieldValues resetTyped = typed;
-            resetTyped[*finding.field] = typedDefaults()[*finding.field];
+            resetTyped[*finding.field] = defaults()[*finding.field];
+            const CircuitParameters reset = formulas::parametersFrom<CircuitParameters>(resetTyped);
             for (const CurveFinding& again :
                  curveFindings(resetTyped, reportCurves(resetTyped, computeCurves(reset))))
                 if ((again.kind == FindingKind::WhollyAbove ||
