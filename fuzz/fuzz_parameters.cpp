@@ -165,6 +165,22 @@ void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findi
 {
     const FieldSet r25OrB{field::R25, field::B};
     for (const CurveFinding& finding : findings) {
+        // The field a unit slip names puts the curves it explains back on their axes
+        // at its default.
+        if (finding.kind == FindingKind::FieldOff) {
+            FieldValues resetTyped = typed;
+            resetTyped[*finding.field] = defaults()[*finding.field];
+            const CircuitParameters reset = formulas::parametersFrom<CircuitParameters>(resetTyped);
+            for (const CurveFinding& again :
+                 curveFindings(resetTyped, reportCurves(resetTyped, computeCurves(reset))))
+                if ((again.kind == FindingKind::WhollyAbove ||
+                     again.kind == FindingKind::WhollyBelow) &&
+                    std::find(finding.curves.begin(), finding.curves.end(), again.curves.front()) !=
+                        finding.curves.end())
+                    fail("a unit slip's field leaves a curve outside at its default",
+                         fieldName(*finding.field));
+            continue;
+        }
         if (finding.kind != FindingKind::Missing || !finding.failure)
             continue;
         const Failure& failure = *finding.failure;

@@ -71,10 +71,18 @@ TEST(SegmentClip, KeepsWhatLiesOnTheEdgesAndDropsWhatLiesJustBeyond)
 TEST(SegmentClip, RefusesNonFiniteEnds)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_FALSE(clipSegment({10, 10, inf, 10}, box));
-    EXPECT_FALSE(clipSegment({std::nan(""), 10, 20, 10}, box));
-    // Finite ends whose difference is not: the step from one to the other overflows.
-    EXPECT_FALSE(clipSegment({-1.7e308, 50, 1.7e308, 50}, box));
+    const double nan = std::nan("");
+    // Each coordinate in turn, down and across alike; then finite ends whose difference
+    // is not: the step from one to the other overflows.
+    const Segment segments[] = {
+        {10, 10, inf, 10},           {10, 10, 10, inf}, {10, 10, -inf, 10},
+        {10, 10, 10, -inf},          {nan, 10, 20, 10}, {10, nan, 10, 20},
+        {10, 10, nan, 20},           {10, 10, 20, nan}, {-1.7e308, 50, 1.7e308, 50},
+        {50, -1.7e308, 50, 1.7e308},
+    };
+    for (const Segment& segment : segments)
+        EXPECT_FALSE(clipSegment(segment, box))
+            << segment.x1 << ',' << segment.y1 << " to " << segment.x2 << ',' << segment.y2;
 }
 
 } // namespace

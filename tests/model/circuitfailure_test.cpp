@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 22050 / 1e-306 = 2.2e310 overflows: N is not 0, it is too small
         Case{"NTiny", [](FieldValues& v) { v[N] = 1e-306; }, 50, fine, fine,
              failure(CalculationOverflow, {N}, {N})},
+        // A step out of range names the resistance only when it is the resistance's own:
+        // with R25 = 0, N's overflowing step leaves the resistance its own cause
+        Case{"R25ZeroNTiny", [](FieldValues& v) { v[R25] = 0, v[N] = 1e-306; }, 50,
+             failure(R25Zero, {R25}), fine, failure(CalculationOverflow, {N}, {N})},
         // 1 / (K × C × Reff) with C or K zero is infinite
         Case{"CZero", [](FieldValues& v) { v[C] = 0; }, 50, fine, failure(FrequencyInfinite, {C}),
              failure(FrequencyInfinite, {C})},
@@ -122,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Rp = 1e306 kΩ is infinite in ohms
         Case{"HugeRp", [](FieldValues& v) { v[Rp] = 1e306; }, 50, fine,
              failure(CalculationOverflow, {Rp}), failure(CalculationOverflow, {Rp})},
+        // Rs = Rp = 1e305 kΩ = 1e308 Ω: (R + Rs) + Rp = 2e308 overflows, and either
+        // back at its default mends it: both are named
+        Case{"HugeRsAndRp", [](FieldValues& v) { v[Rs] = 1e305, v[Rp] = 1e305; }, 50, fine,
+             failure(CalculationOverflow, {Rs, Rp}), failure(CalculationOverflow, {Rs, Rp})},
+        // K = 1e-308 and C = 1e-310 μF = 1e-316 F: (1 / K) / C = 1e308 / 1e-316 overflows,
+        // and with either back at its default it still does, 7.7e315 and 1e316: where
+        // no field alone mends the step, those off their default are named, both small
+        Case{"TinyCAndK", [](FieldValues& v) { v[C] = 1e-310, v[K] = 1e-308; }, 50, fine,
+             failure(CalculationOverflow, {C, K}, {C, K}),
+             failure(CalculationOverflow, {C, K}, {C, K})},
         // 1e306 kΩ is infinite in ohms before any formula
         Case{"HugeR25", [](FieldValues& v) { v[R25] = 1e306; }, 50,
              failure(CalculationOverflow, {R25}), failure(CalculationOverflow, {R25}),

@@ -116,7 +116,9 @@ TEST(FormulasOnce, TableOfParameterSetsGivesTheStraightValues)
     for (const auto& c : changes) {
         FieldValues n = defaults;
         n[c.field] = c.typed;
-        for (const double t : {0.0, 23.0, 25.0, 99.0, 100.0})
+        // Whole degrees as the curves take them, and two between, where T + 273.15 + 0.1
+        // summed from the left and from the right are different doubles.
+        for (const double t : {0.0, 23.0, 25.0, 99.0, 100.0, 0.1, 36.6})
             expectBitIdentical(n, t);
     }
 }

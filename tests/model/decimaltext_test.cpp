@@ -95,6 +95,27 @@ TEST(ShortestText, PrintfAtOneLengthAfterAnotherWritesWhatToCharsWrites)
 }
 #endif
 
+// Plain digits from 10^-6 up to, not including, 10^21; an exponent beyond either end.
+TEST(ShortestText, WritesPlainDigitsFromAMillionthToJustBelowTenToTheTwentyFirst)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1e-6, "0.000001"},
+        {-1e-6, "-0.000001"},
+        {0.000125, "0.000125"},
+        {1e-7, "1e-07"},
+        {1.5e-7, "1.5e-07"},
+        {1e20, "100000000000000000000"}, // 2^20 × 5^20, held exactly
+        {-1e20, "-100000000000000000000"},
+        {1e21, "1e+21"},
+        {1.5e21, "1.5e+21"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortestText(c.value), c.text) << c.text;
+}
+
 // Figures from the binary layout itself, for the path a build without from_chars takes.
 TEST(ParseDecimal, StrtodPathGivesTheNearestDoubleOrNothing)
 {

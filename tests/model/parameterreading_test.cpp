@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{K, "12,3456", DecimalComma, "12.3456"},
         Diagnosis{C, "0,125", DecimalComma, "0.125"}, // no group begins with 0
         Diagnosis{K, "1,5e3", DecimalComma, "1.5e3"},
+        // Four digits before the comma are no group of thousands.
+        Diagnosis{Rp, "1000,000", DecimalComma, "1000.000"},
         // Before the comma no group at all: a decimal comma, whatever digits follow.
         Diagnosis{K, ",5", DecimalComma, ".5"}, Diagnosis{C, ",000", DecimalComma, ".000"},
         // Commas grouping digits in threes; ",000" after one comma is no decimal, and

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QWidget>
 
+#include <optional>
+
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,30 @@ TEST_F(Surface, LinesAreOneSolidPixelWideFromPixelToPixel)
     surface.Line(97, 97, palette::lightRed);
     EXPECT_EQ(at(6, 6), red);
     EXPECT_EQ(count(red), 6 + 4);
+}
+
+// A point lands on the pixel that holds it, 15 twips a pixel: 8 twips is pixel 0.53,
+// still pixel 0, and 299 twips lies in the last pixel, 19. From 300 on, and below 0,
+// it lies outside and marks nothing.
+TEST_F(Surface, PSetMarksThePixelThatHoldsThePointUpToTheLastRowAndColumn)
+{
+    const struct {
+        Twips x, y;
+        std::optional<QPoint> pixel;
+    } cases[] = {
+        {8, 8, QPoint(0, 0)},      {14, 29, QPoint(0, 1)},  {22, 7, QPoint(1, 0)},
+        {285, 0, QPoint(19, 0)},   {0, 299, QPoint(0, 19)}, {299, 299, QPoint(19, 19)},
+        {300, 10, std::nullopt},   {10, 300, std::nullopt}, {-1, 10, std::nullopt},
+        {10, -0.5f, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        surface.Cls();
+        surface.PSet(c.x, c.y, palette::lightRed);
+        EXPECT_EQ(count(red), c.pixel ? 1 : 0) << c.x << ", " << c.y;
+        if (c.pixel) {
+            EXPECT_EQ(at(c.pixel->x(), c.pixel->y()), red) << c.x << ", " << c.y;
+        }
+    }
 }
 
 TEST_F(Surface, SegmentsToFarAwayPointsDrawTheirVisiblePartAtOnce)

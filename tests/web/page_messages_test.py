@@ -3,6 +3,7 @@ desktop's message for the same input, an alert dialog titled as the window, clos
 Enter or OK, and the focus back in the field with its whole text selected.
 usage: page_messages_test.py PAGE DESKTOPWINDOW"""
 import sys
+import time
 import unittest
 
 import pagebrowser
@@ -48,6 +49,15 @@ class Messages(unittest.TestCase):
             "const e = document.activeElement;"
             "return [e.dataset.control, e.selectionStart, e.selectionEnd, e.value.length];")
 
+    def focus_once(self, moved, seconds=5):
+        """The focus as soon as `moved` holds for it, else as it is after `seconds`."""
+        deadline = time.monotonic() + seconds
+        while True:
+            focus = self.focus()
+            if moved(focus) or time.monotonic() > deadline:
+                return focus
+            time.sleep(0.01)
+
     def test_each_unreadable_text_gets_the_desktops_message(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
@@ -66,7 +76,9 @@ class Messages(unittest.TestCase):
                 else:
                     self.page.driver.find_element("id", "message-ok").click()
                 closed = not self.dialog()["open"]
-                focus = self.focus()
+                # The dialog's close event, which moves the focus, comes in a task of its
+                # own after the click or the key: wait for it.
+                focus = self.focus_once(lambda f: f[0] == f"Text1({field})")
                 self.page.js("document.getElementById('message').close()")
                 self.assertTrue(shown["open"])
                 self.assertTrue(shown["modal"])

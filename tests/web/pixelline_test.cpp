@@ -8,7 +8,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,47 @@ std::string differences(const QImage& desktop, const RgbaImage& page)
     return found;
 }
 
+// The pixels a line sets, as "x,y".
+std::vector<std::pair<int, int>> setPixels(const QImage& desktop)
+{
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < sizePx; ++y)
+        for (int x = 0; x < sizePx; ++x)
+            if (qRed(desktop.pixel(x, y)) == 0)
+                pixels.emplace_back(x, y);
+    return pixels;
+}
+
+std::vector<std::pair<int, int>> setPixels(const RgbaImage& page)
+{
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < sizePx; ++y)
+        for (int x = 0; x < sizePx; ++x)
+            if (page.pixel(x, y) == black)
+                pixels.emplace_back(x, y);
+    return pixels;
+}
+
+// Where the two differ, or nothing where they agree as the page can: a segment of no
+// length sets the pixel under it on the page and in Qt 6.4, while Qt 6.8's raster
+// engine sets its neighbour down and to the right; one pixel of distance is all the
+// curves are allowed.
+std::string pageAgrees(double x1, double y1, double x2, double y2, double ratio)
+{
+    const QImage desktop = desktopLine(x1, y1, x2, y2, ratio);
+    const RgbaImage page = pageLine(x1, y1, x2, y2, ratio);
+    if (x1 != x2 || y1 != y2)
+        return differences(desktop, page);
+    const auto desktopPixels = setPixels(desktop), pagePixels = setPixels(page);
+    if (desktopPixels.size() > 1 || desktopPixels.size() != pagePixels.size())
+        return differences(desktop, page);
+    if (desktopPixels.empty())
+        return "";
+    const auto [dx, dy] = desktopPixels.front();
+    const auto [px, py] = pagePixels.front();
+    return std::abs(dx - px) <= 1 && std::abs(dy - py) <= 1 ? "" : differences(desktop, page);
+}
+
 class PixelLine : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -81,9 +126,7 @@ TEST_F(PixelLine, SetsTheDesktopsPixelsForHandPickedSegments)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << ',' << c.y1 << " to " << c.x2 << ',' << c.y2);
-        EXPECT_EQ(differences(desktopLine(c.x1, c.y1, c.x2, c.y2, 1),
-                              pageLine(c.x1, c.y1, c.x2, c.y2, 1)),
-                  "");
+        EXPECT_EQ(pageAgrees(c.x1, c.y1, c.x2, c.y2, 1), "");
     }
 }
 
@@ -95,6 +138,23 @@ TEST_F(PixelLine, SetsTheDesktopsPixelsForManySegmentsAtRatiosOneAndOneAndAHalf)
         for (int i = 0; i < 2000; ++i) {
             const double x1 = pixel(random) + 0.5, y1 = pixel(random) + 0.5;
             const double x2 = pixel(random) + 0.5, y2 = pixel(random) + 0.5;
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ": " << x1 << ',' << y1
+                                            << " to " << x2 << ',' << y2);
+            ASSERT_EQ(pageAgrees(x1, y1, x2, y2, ratio), "");
+        }
+    }
+}
+
+// Ends anywhere in quarter pixels, not only at the centres the surfaces hand over: the
+// caps and the steps across follow the raster engine there too.
+TEST_F(PixelLine, SetsTheDesktopsPixelsForEndsBetweenPixelCentres)
+{
+    std::mt19937 random(21);
+    std::uniform_int_distribution<int> quarter(-8, 4 * sizePx + 4);
+    for (const double ratio : {1.0, 1.5}) {
+        for (int i = 0; i < 2000; ++i) {
+            const double x1 = quarter(random) / 4.0, y1 = quarter(random) / 4.0;
+            const double x2 = quarter(random) / 4.0, y2 = quarter(random) / 4.0;
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << ": " << x1 << ',' << y1
                                             << " to " << x2 << ',' << y2);
             ASSERT_EQ(

@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NanoWithBlanksAround", 2, " 100n ",
                   "C（μF）の「 100n 」は数値として読み取れません。C は μF 単位で入力します（100n "
                   "は 0.1）。"},
+        // An input method's ideographic spaces are blanks too.
+        FieldCase{"NanoWithIdeographicSpacesAround", 2, "\u3000100n\u3000",
+                  "C（μF）の「\u3000100n\u3000」は数値として読み取れません。C は μF 単位で入力"
+                  "します（100n は 0.1）。"},
         FieldCase{"MegaohmInKiloohms", 4, "1MΩ",
                   "Rp（kΩ）の「1MΩ」は数値として読み取れません。Rp は kΩ 単位で入力します（1MΩ "
                   "は 1000）。"},
@@ -118,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"CutAfterALetterWithItsAccent", 5, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaae\u0301x",
                   "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaae\u0301…」は数値として読み取れません。数値を"
                   "入力してください（例：2048）。"},
+        // The kana's semi-voiced mark and the darkest of the skin tones, each the last
+        // of its range of marks, stay with the character before them.
+        FieldCase{"CutAfterAKanaWithItsSemiVoicedMark", 5, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaか\u309Ax",
+                  "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaaか\u309A…」は数値として読み取れません。数値を"
+                  "入力してください（例：2048）。"},
+        FieldCase{"CutAfterAnEmojiWithTheDarkestSkinTone", 5,
+                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F44D\U0001F3FFx",
+                  "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F44D\U0001F3FF…」は数値として読み取れ"
+                  "ません。数値を入力してください（例：2048）。"},
         FieldCase{"CutAfterAJoinedFamily", 5,
                   "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F468\u200D\U0001F469\u200D\U0001F467x",
                   "N の「aaaaaaaaaaaaaaaaaaaaaaaaaaaaa\U0001F468\u200D\U0001F469\u200D\U0001F467"
