@@ -157,9 +157,7 @@ TEST_F(PixelLine, SetsTheDesktopsPixelsForEndsBetweenPixelCentres)
             const double x2 = quarter(random) / 4.0, y2 = quarter(random) / 4.0;
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << ": " << x1 << ',' << y1
                                             << " to " << x2 << ',' << y2);
-            ASSERT_EQ(
-                differences(desktopLine(x1, y1, x2, y2, ratio), pageLine(x1, y1, x2, y2, ratio)),
-                "");
+            ASSERT_EQ(pageAgrees(x1, y1, x2, y2, ratio), "");
         }
     }
 }
