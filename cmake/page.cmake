@@ -7,5 +7,5 @@ add_custom_target(web ALL
             -P ${PROJECT_SOURCE_DIR}/cmake/buildpage.cmake
     BYPRODUCTS ${page}
     COMMENT "The page, built by emscripten"
-    USES_TERMINAL VERBATIM)
+    VERBATIM)
 install(FILES ${page} DESTINATION ${CMAKE_INSTALL_DATADIR}/thermistor-chart)

@@ -149,12 +149,18 @@ const FieldValues& defaults()
     return values;
 }
 
-bool findingStays(const FieldValues& typed, std::size_t field, const CurveFinding& finding)
+// The findings with one field set back to its default.
+std::vector<CurveFinding> findingsWithDefault(const FieldValues& typed, std::size_t field)
 {
     FieldValues reset = typed;
     reset[field] = defaults()[field];
     const CircuitParameters p = formulas::parametersFrom<CircuitParameters>(reset);
-    const auto again = curveFindings(reset, reportCurves(reset, computeCurves(p)));
+    return curveFindings(reset, reportCurves(reset, computeCurves(p)));
+}
+
+bool findingStays(const FieldValues& typed, std::size_t field, const CurveFinding& finding)
+{
+    const auto again = findingsWithDefault(typed, field);
     return std::find(again.begin(), again.end(), finding) != again.end();
 }
 
@@ -165,6 +171,18 @@ void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findi
 {
     const FieldSet r25OrB{field::R25, field::B};
     for (const CurveFinding& finding : findings) {
+        // The field a unit slip names puts the curves it explains back on their axes
+        // at its default.
+        if (finding.kind == FindingKind::FieldOff) {
+            for (const CurveFinding& again : findingsWithDefault(typed, *finding.field))
+                if ((again.kind == FindingKind::WhollyAbove ||
+                     again.kind == FindingKind::WhollyBelow) &&
+                    std::find(finding.curves.begin(), finding.curves.end(), again.curves.front()) !=
+                        finding.curves.end())
+                    fail("a unit slip's field leaves a curve outside at its default",
+                         fieldName(*finding.field));
+            continue;
+        }
         if (finding.kind != FindingKind::Missing || !finding.failure)
             continue;
         const Failure& failure = *finding.failure;

@@ -16,6 +16,8 @@ var pageToolkit = (function () {
   let picture = null;
   let pictureCanvas = null;
   let pictureBorder = 0;
+  let borderShadow = [0, 0, 0];
+  let borderLight = [0, 0, 0];
   let fontPx = 10;
   let focusAfterMessage = null;
 
@@ -28,10 +30,20 @@ var pageToolkit = (function () {
     element.style.width = rect[2] + "px";
     element.style.height = rect[3] + "px";
   }
+  // The font's ascent and descent, as the desktop's font metrics give them; a browser
+  // that does not tell them (Firefox before 116) gets those of Noto Sans CJK.
+  function fontAscent(metrics) {
+    return typeof metrics.fontBoundingBoxAscent === "number" ? metrics.fontBoundingBoxAscent
+                                                             : 1.16 * fontPx;
+  }
+  function fontDescent(metrics) {
+    return typeof metrics.fontBoundingBoxDescent === "number" ? metrics.fontBoundingBoxDescent
+                                                              : 0.29 * fontPx;
+  }
   function rgb(colour) {
     return "rgb(" + colour[0] + "," + colour[1] + "," + colour[2] + ")";
   }
-  // A canvas of cssWidth × cssHeight CSS pixels holding its content in device pixels.
+  // The canvas's context, the canvas holding width × height device pixels.
   function deviceContext(canvas, width, height) {
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
@@ -43,9 +55,9 @@ var pageToolkit = (function () {
   // The sunken border in whole device pixels: shadow above and left, light below and
   // right, the two meeting on the diagonal at the other corners.
   function drawBorder(context, size, border) {
-    context.fillStyle = "rgb(255,255,255)";
+    context.fillStyle = rgb(borderLight);
     context.fillRect(0, 0, size, size);
-    context.fillStyle = "rgb(159,159,159)";
+    context.fillStyle = rgb(borderShadow);
     for (let i = 0; i < border; ++i) {
       context.fillRect(0, i, size - 1 - i, 1);
       context.fillRect(i, 0, 1, size - 1 - i);
@@ -162,7 +174,9 @@ var pageToolkit = (function () {
       place(button, rect);
       box.appendChild(button);
     },
-    createPicture: function (control, rect, border, name) {
+    createPicture: function (control, rect, border, shadow, light, name) {
+      borderShadow = shadow;
+      borderLight = light;
       picture = document.createElement("div");
       picture.dataset.control = control;
       picture.id = "picture1";
@@ -190,7 +204,7 @@ var pageToolkit = (function () {
     windowFontHeight: function () {
       measure.font = cssFont(fontPx);
       const metrics = measure.measureText("10");
-      return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+      return fontAscent(metrics) + fontDescent(metrics);
     },
     setFieldText: function (field, text) {
       fields[field].value = text;
@@ -222,8 +236,11 @@ var pageToolkit = (function () {
         deviceContext(formCanvas, width, height).putImageData(image, 0, 0);
         return;
       }
-      const border = Math.round(pictureBorder * ratio);
-      const size = width + 2 * border;
+      // The canvas's device pixels fill its CSS box exactly; the inside sits on whole
+      // device pixels, the border taking what is left, one pixel more below and right
+      // at ratios where the two sides cannot be alike.
+      const size = Math.round((width / ratio + 2 * pictureBorder) * ratio);
+      const border = Math.floor((size - width) / 2);
       const context = deviceContext(pictureCanvas, size, size);
       drawBorder(context, size, border);
       context.putImageData(image, border, border);
@@ -237,8 +254,7 @@ var pageToolkit = (function () {
       context.font = cssFont(fontPx);
       context.fillStyle = rgb(colour);
       context.textBaseline = "alphabetic";
-      const ascent = context.measureText(text).fontBoundingBoxAscent;
-      context.fillText(text, x + offset, y + ascent);
+      context.fillText(text, x + offset, y + fontAscent(context.measureText(text)));
     },
   };
 })();

@@ -14,6 +14,8 @@
 #include "pagelook.h"
 #include "parameterfields.h"
 
+#include <algorithm>
+
 namespace {
 
 PixelRect pixelRect(const ControlLayout& c)
@@ -30,8 +32,15 @@ std::string designName(const ControlLayout& c)
     return name;
 }
 
+constexpr const ControlLayout& pictureLayout()
+{
+    return *std::find_if(form1Controls.begin(), form1Controls.end(),
+                         [](const ControlLayout& c) { return c.kind == ControlKind::Picture; });
+}
+
 constexpr int pictureBorderPx = pixels(pictureBorderTwips);
-constexpr int plotSizePx = pixels(form1Controls[7].widthTwips) - 2 * pictureBorderPx;
+// The plot area inside Picture1's border, square.
+constexpr int plotSizePx = pixels(pictureLayout().widthTwips) - 2 * pictureBorderPx;
 
 } // namespace
 
@@ -75,7 +84,8 @@ void PageForm::createControl(const ControlLayout& c)
         createButton(name, pixelRect(c), controlCaption(c));
         return;
     case ControlKind::Picture:
-        createPicture(name, pixelRect(c), pictureBorderPx, chartAccessibleName());
+        createPicture(name, pixelRect(c), pictureBorderPx, pageLook::borderShadow,
+                      pageLook::borderLight, chartAccessibleName());
         return;
     }
 }
@@ -98,14 +108,14 @@ void PageForm::Command1_Click()
     m_shownCurves.reset();
     const ParameterReading reading = readParameters(fieldTexts());
     if (reading.error) {
-        presentPicture();
+        m_picture.present();
         describeChart(noCurvesSummary());
         reportUnreadableField(*reading.error);
         return;
     }
     const auto curves = computeCurves(*reading.parameters);
     drawCurves(m_picture, curves);
-    presentPicture();
+    m_picture.present();
     m_shownCurves = curves;
     const auto reports = reportCurves(*reading.values, curves);
     describeChart(chartSummary(curves, reports));
@@ -113,8 +123,6 @@ void PageForm::Command1_Click()
         !message.empty())
         showMessage(keptTogether(message), -1);
 }
-
-void PageForm::presentPicture() const { m_picture.present(); }
 
 void PageForm::describeChart(std::string summary)
 {

@@ -31,7 +31,6 @@ private:
     FieldTexts fieldTexts() const;
     void reportUnreadableField(const FieldError& error);
     void describeChart(std::string summary);
-    void presentPicture() const;
 
     CanvasSurface m_form;    // the window's own drawing: the axis labels
     CanvasSurface m_picture; // Picture1's inside: the grid and the curves

@@ -35,9 +35,12 @@ EM_JS(void, jsCreateButton, (const char* control, int controlLength, int left, i
                              UTF8ToString(text, length));
 });
 EM_JS(void, jsCreatePicture, (const char* control, int controlLength, int left, int top,
-                              int width, int height, int border, const char* name, int length), {
+                              int width, int height, int border, int shadowR, int shadowG,
+                              int shadowB, int lightR, int lightG, int lightB, const char* name,
+                              int length), {
     pageToolkit.createPicture(UTF8ToString(control, controlLength), [left, top, width, height],
-                              border, UTF8ToString(name, length));
+                              border, [shadowR, shadowG, shadowB], [lightR, lightG, lightB],
+                              UTF8ToString(name, length));
 });
 EM_JS(void, jsSetWindowFont, (int pixelSize), { pageToolkit.setWindowFont(pixelSize); });
 EM_JS(double, jsTextAdvance, (const char* text, int length, int pixelSize), {
@@ -99,11 +102,12 @@ void createButton(std::string_view name, PixelRect rect, std::string_view captio
                    caption.data(), length(caption));
 }
 
-void createPicture(std::string_view name, PixelRect outer, int borderPx,
+void createPicture(std::string_view name, PixelRect outer, int borderPx, Rgb shadow, Rgb light,
                    std::string_view accessibleName)
 {
     jsCreatePicture(name.data(), length(name), outer.left, outer.top, outer.width, outer.height,
-                    borderPx, accessibleName.data(), length(accessibleName));
+                    borderPx, shadow.r, shadow.g, shadow.b, light.r, light.g, light.b,
+                    accessibleName.data(), length(accessibleName));
 }
 
 void setWindowFont(int pixelSize) { jsSetWindowFont(pixelSize); }

@@ -28,8 +28,9 @@ void createTextBox(std::string_view name, int field, PixelRect rect,
 // focus when it is clicked.
 void createCaption(std::string_view name, PixelRect rect, std::string_view text, int buddyField);
 void createButton(std::string_view name, PixelRect rect, std::string_view caption);
-// The drawing area: a canvas inside a sunken border of borderPx on each side.
-void createPicture(std::string_view name, PixelRect outer, int borderPx,
+// The drawing area: a canvas inside a sunken border of borderPx on each side, in the
+// shadow colour above and left and the light one below and right.
+void createPicture(std::string_view name, PixelRect outer, int borderPx, Rgb shadow, Rgb light,
                    std::string_view accessibleName);
 
 // The window's font, in the Japanese families, at a whole pixel size.

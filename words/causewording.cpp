@@ -25,11 +25,13 @@ constexpr std::string_view unknownStep =
 
 const CauseWording causeWordings[] = {
     {R25Zero, anyFields,
-     "R25 が 0 のため、抵抗値が 0 になります。R25 には正の値を入力してください%2。", "R25 が 0",
-     notOnLogAxis},
+     "R25 が 0 のため、抵抗値が 0 になり、対数目盛に描けません。R25 には正の値を入力して"
+     "ください%2。",
+     "R25 が 0", notOnLogAxis},
     {R25Negative, anyFields,
-     "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください%2。", "R25 が負",
-     notOnLogAxis},
+     "R25 が負のため、抵抗値が負になり、対数目盛に描けません。R25 には正の値を入力して"
+     "ください%2。",
+     "R25 が負", notOnLogAxis},
     {ResistanceOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
     // Either of the two may be the one: the exponential of a large B, or a large R25
     // times it.

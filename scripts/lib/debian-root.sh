@@ -6,7 +6,8 @@
 #                          overrides the machine's own); returns 3 when the mirror cannot be
 #                          reached
 #   open_root              a throw-away overlay of $pristine at $root, with /proc, /dev and
-#                          the rest mounted, and no service started by a package's scripts
+#                          the rest mounted, apt's downloads kept in $pristine-archives, and
+#                          no service started by a package's scripts
 #   in_root COMMAND...     runs COMMAND there, as root, with a clean environment
 #   close_root             ends whatever still runs there, unmounts and deletes it; open_root
 #                          sets it as the EXIT trap
@@ -127,6 +128,10 @@ open_root() {
     mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=0755 tmpfs "$root/run"
+    # Downloaded packages are kept between runs, one cache a release: the roots of a run
+    # install much the same packages, and the mirror is the slow part.
+    mkdir -p "$pristine-archives/partial"
+    mount --bind "$pristine-archives" "$root/var/cache/apt/archives"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     # A chroot has no init: packages' services (dbus) must not be started by their scripts.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"

@@ -65,8 +65,9 @@ class ChartAfterCalculate(unittest.TestCase):
         from selenium.webdriver.common.action_chains import ActionChains
 
         self.calculate(DEFAULTS)
-        # pixels right of the plot area's left edge: 0 ℃, 37.5 ℃ (read as 38 ℃), 100 ℃
-        xs = [0, 90, 239]
+        # pixels right of the plot area's left edge: 0 ℃, 37.5 ℃ (read as 38 ℃), 100 ℃,
+        # and the border left of it, which shows the summary alone
+        xs = [0, 90, 239, -1]
         _, words = pagebrowser.desktop_window(DESKTOP, DEFAULTS, xs)
         picture = self.page.driver.find_element("id", "picture1")
         size = picture.size["width"]
@@ -84,6 +85,7 @@ class ChartAfterCalculate(unittest.TestCase):
         self.assertTrue(shown[0].startswith("0 ℃："))
         self.assertTrue(shown[1].startswith("38 ℃："))
         self.assertTrue(shown[2].startswith("100 ℃："))
+        self.assertEqual(shown[3], shown[0][shown[0].index("\n") + 1:])
         field = self.page.driver.find_element("css selector", "[data-control='Text1(0)']")
         ActionChains(self.page.driver).move_to_element(field).perform()
         self.page.wait_for("document.getElementById('tooltip').hidden")

@@ -1,6 +1,8 @@
-"""The page at device pixel ratios 2 and 1.5: every line and point on whole device pixels,
-no blur and no anti-aliased grey, and Picture1 as the desktop draws it at the same scale.
+"""The page at device pixel ratios 2, 1.5, 1.25 (Windows' 125 %) and 4 (beyond the first
+memory the program reserves): every line and point on whole device pixels, no blur and
+no anti-aliased grey, and Picture1 as the desktop draws it at the same scale.
 usage: page_ratio_test.py PAGE DESKTOPWINDOW RATIO"""
+import base64
 import sys
 import unittest
 
@@ -24,14 +26,16 @@ class AtRatio(unittest.TestCase):
     def test_the_canvases_hold_device_pixels(self):
         sizes = self.page.js("return [...document.querySelectorAll('canvas')]"
                              ".map(c => [c.width, c.height, c.clientWidth, c.clientHeight]);")
+        # Half a device pixel rounds up, as the browser places the canvases.
+        device = lambda css: int(css * RATIO + 0.5)
         for width, height, css_width, css_height in sizes:
-            self.assertEqual((width, height), (round(css_width * RATIO), round(css_height * RATIO)))
+            self.assertEqual((width, height), (device(css_width), device(css_height)))
 
     def test_grid_then_curves_in_chart_colours_alone_as_the_desktop_draws_them(self):
         desktop_start, _ = pagebrowser.desktop_window(DESKTOP, scale=RATIO)
         self.page.open()
         start = self.page.picture_inside()
-        self.assertEqual(start.width, round(240 * RATIO))
+        self.assertEqual(start.width, int(240 * RATIO + 0.5))
         self.assertEqual(start.colours(), {(239, 239, 239), (0, 0, 0), (128, 128, 128)})
         self.assertEqual(pagebrowser.chart_differences(start, desktop_start), ([], []))
 
@@ -56,17 +60,19 @@ class AtRatio(unittest.TestCase):
             # which a zoom or a move to another screen brings: call what they call.
             self.page.js("Module._pageDevicePixelRatioChanged()")
             self.page.wait_for("document.querySelector('#picture1 canvas').width === 244")
-            self.page.ratio = 1
-            grid, curves = pagebrowser.chart_differences(self.page.picture_inside(), desktop)
+            # What the canvas holds: the emulated screen's own scaling is no part of it.
+            drawn = pagebrowser.read_png(base64.b64decode(self.page.js(
+                "return document.querySelector('#picture1 canvas').toDataURL()"
+                ".split(',')[1]")))
+            grid, curves = pagebrowser.chart_differences(drawn.crop(2, 2, 240, 240), desktop)
             self.assertEqual((grid, curves), ([], []))
             self.assertEqual(self.page.js("return document.getElementById('form1-canvas').width"),
                              314)
         finally:
             self.page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
             self.page.js("Module._pageDevicePixelRatioChanged()")
-            self.page.ratio = RATIO
         self.page.wait_for(f"document.querySelector('#picture1 canvas').width === "
-                           f"{round(244 * RATIO)}")
+                           f"{int(244 * RATIO + 0.5)}")
 
     def test_a_grid_line_is_one_device_pixel_wide(self):
         start = self.page.picture_inside()

@@ -152,12 +152,12 @@ class Page:
         """Picture1's inside, in device pixels, as the screen shows it."""
         shot = self.screenshot()
         left, top, size = self.js(
-            "const r = document.getElementById('picture1').getBoundingClientRect();"
+            "const r = document.querySelector('#picture1 canvas').getBoundingClientRect();"
             "return [r.left, r.top, r.width];")
-        border = round(2 * self.ratio)
-        inner = round(size * self.ratio) - 2 * border
-        return shot.crop(round(left * self.ratio) + border, round(top * self.ratio) + border,
-                         inner, inner)
+        device = lambda css: int(css * self.ratio + 0.5)
+        inner = device(size - 4)
+        border = (device(size) - inner) // 2
+        return shot.crop(device(left) + border, device(top) + border, inner, inner)
 
     def set_fields(self, texts):
         self.js("document.querySelectorAll('.text-box').forEach((box, i) => {"

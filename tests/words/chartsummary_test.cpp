@@ -95,6 +95,19 @@ TEST(ChartSummary, AZeroResistanceIsNotOnTheLogAxisRatherThanNotComputed)
               std::string("抵抗値：対数目盛に描けません（R25 が 0）"));
 }
 
+// C = 1e6 μF, a million times the default: every frequency a million times lower, in
+// μHz with micro as 「μ」 (536.665 Hz, 1602.6 Hz and 15015.8 Hz × 10^-8).
+TEST(ChartSummary, AFrequencyUnderOneMillihertzTakesMicro)
+{
+    FieldValues v = defaultFieldValues();
+    v[field::C] = 1e6;
+    const auto curves = computeCurves(parametersOf(v));
+    EXPECT_EQ(
+        splitText(chartSummary(curves, reportCurves(v, curves)), "／")[1],
+        std::string("発振周波数 5.37 μHz（0 ℃）・16.0 μHz（25 ℃）・150 μHz（100 ℃）、0〜100 ℃ "
+                    "の全域では 100 Hz 未満で目盛の範囲外"));
+}
+
 TEST(ChartToolTip, PutsTheReadingAtTheCursorAboveTheSummaryOneCurveALine)
 {
     const CurveReading reading{37, {29420.1, 2528.77, std::nullopt}};

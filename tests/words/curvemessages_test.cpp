@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         // temperature changes
         CurvesCase{"R25Zero", [](FieldValues& v) { v[field::R25] = 0; },
                    "グラフに描けない曲線があります。\n"
-                   "・抵抗値と温度分解能（0〜100 ℃ の全域）：R25 が 0 のため、抵抗値が 0 になりま"
-                   "す。R25 には正の値を入力してください（例：47）。"}),
+                   "・抵抗値と温度分解能（0〜100 ℃ の全域）：R25 が 0 のため、抵抗値が 0 になり、"
+                   "対数目盛に描けません。R25 には正の値を入力してください（例：47）。"}),
     [](const testing::TestParamInfo<CurvesCase>& param) { return std::string(param.param.name); });
 
 TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
@@ -239,7 +239,8 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         const char* cause;
     } cases[] = {
         {{FailureCause::R25Negative, {R25}, {}},
-         "R25 が負のため、抵抗値が負になります。R25 には正の値を入力してください（例：47）。"},
+         "R25 が負のため、抵抗値が負になり、対数目盛に描けません。R25 には正の値を入力してください"
+         "（例：47）。"},
         {{FailureCause::NetworkShorted, {Rs}, {}},
          "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
          "Rs を見直してください（例：1）。"},
