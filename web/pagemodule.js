@@ -9,17 +9,3 @@ Module["printErr"] = function (text) {
 Module["postRun"] = [function () {
   performance.mark("thermistor-chart: grid drawn");
 }];
-// The WebAssembly sits in the script as base64: a browser that decodes base64 natively
-// does so in a fraction of a millisecond, where the runtime's own loop over atob's
-// characters takes milliseconds before the window can be drawn. Compiled and
-// instantiated at once, as the runtime does, so that main still runs as the script does.
-if (typeof Uint8Array.fromBase64 === "function") {
-  Module["instantiateWasm"] = function (imports, receiveInstance) {
-    const uri = wasmBinaryFile;
-    const bytes = Uint8Array.fromBase64(uri.slice(uri.indexOf(",") + 1));
-    const module = new WebAssembly.Module(bytes);
-    const instance = new WebAssembly.Instance(module, imports);
-    receiveInstance(instance, module);
-    return instance.exports;
-  };
-}
