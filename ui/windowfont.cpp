@@ -1,8 +1,6 @@
 #include "windowfont.h"
 
-#include "captions.h"
-#include "form1layout.h"
-#include "parameterfields.h"
+#include "textroom.h"
 #include "utf8text.h"
 
 #include <QFontMetricsF>
@@ -29,35 +27,12 @@ std::vector<TextFit> textsToFit(const QStyle& style)
 {
     const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QMargins margins = fieldTextMargins();
+    const ControlChromePx chrome{
+        double(2 * frame + 2 * lineEditMarginPx + margins.left() + margins.right()),
+        double(2 * frame)};
     std::vector<TextFit> fits;
-    for (const ControlLayout& c : form1Controls) {
-        const int width = pixels(c.widthTwips);
-        switch (c.kind) {
-        case ControlKind::TextBox:
-            fits.push_back(
-                {fromUtf8(parameterFields.at(static_cast<std::size_t>(c.index)).defaultText),
-                 qreal(width - 2 * frame - 2 * lineEditMarginPx - margins.left() -
-                       margins.right())});
-            break;
-        case ControlKind::FieldCaption:
-            if (c.captionText == CaptionText::FieldName) {
-                // A name caption reaches under its field; only the part left of it shows.
-                fits.push_back(
-                    {fromUtf8(controlCaption(c)),
-                     qreal(pixels(fieldBoxLayout(c.field).leftTwips) - pixels(c.leftTwips))});
-                break;
-            }
-            [[fallthrough]];
-        case ControlKind::AxisCaption:
-            fits.push_back({fromUtf8(controlCaption(c)), qreal(width)});
-            break;
-        case ControlKind::Button:
-            fits.push_back({fromUtf8(controlCaption(c)), qreal(width - 2 * frame)});
-            break;
-        case ControlKind::Picture:
-            break;
-        }
-    }
+    for (const TextRoom& room : ::textsToFit(chrome))
+        fits.push_back({fromUtf8(room.text), qreal(room.widthPx)});
     return fits;
 }
 
