@@ -38,12 +38,12 @@ def page_open(page):
     page.driver.get("about:blank")
     page.open()
     page.wait_for("performance.getEntriesByType('paint').length > 0")
-    drawn, painted = page.js(
-        "const mark = performance.getEntriesByName('thermistor-chart: grid drawn')[0];"
-        "const paint = performance.getEntriesByName('first-contentful-paint')[0];"
-        "return [mark.startTime, paint.startTime];")
+    started, drawn, painted = page.js(
+        "const mark = name => performance.getEntriesByName(name)[0].startTime;"
+        "return [mark('thermistor-chart: script started'), mark('thermistor-chart: grid drawn'),"
+        "        mark('first-contentful-paint')];")
     assert drawn <= painted, "the first paint came before the grid"
-    return drawn, painted
+    return started, drawn, painted
 
 
 def floor_open(page, url):
@@ -71,11 +71,12 @@ def main():
     with open(floor_page, "w", encoding="utf-8") as f:
         f.write('<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>floor</title>'
                 "<p>サーミスタ</p></html>")
-    desktop, drawn, painted, floor, script, curves = [], [], [], [], [], []
+    desktop, started, drawn, painted, floor, script, curves = [], [], [], [], [], [], []
     try:
         for _ in range(runs):
             desktop.append(desktop_launch())
-            d, p = page_open(page)
+            s, d, p = page_open(page)
+            started.append(s)
             drawn.append(d)
             painted.append(p)
             for _ in range(3):
@@ -87,11 +88,14 @@ def main():
         page.close()
     print(f"pairs: {runs}, clicks: {len(script)}")
     print(f"desktop: launch to grid painted          {summary(desktop)}")
+    print(f"page: open to its first script           {summary(started)}")
     print(f"page: open to grid drawn (end of Load)   {summary(drawn)}")
     print(f"page: open to grid painted (first paint) {summary(painted)}")
     print(f"floor: a page of one Japanese line       {summary(floor)}")
     print(f"ratio, page painted / desktop painted    "
           f"{statistics.median(p / d for p, d in zip(painted, desktop)):.2f}")
+    print(f"ratio, floor painted / desktop painted   "
+          f"{statistics.median(f / d for f, d in zip(floor, desktop)):.2f}")
     print(f"page: 計算 script time                    {summary(script)}")
     print(f"page: 計算 to curves painted (next frame) {summary(curves)}")
 
