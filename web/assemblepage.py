@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together: the HTML with its stylesheet, its start script and the
 program (emscripten's script with the WebAssembly inside) inlined, and a
-Content-Security-Policy that lets only those inline parts run and nothing connect.
+Content-Security-Policy that lets only those inline parts run and nothing connect,
+and the notices of what it embeds in a comment at its top, since the file travels alone.
 
-usage: assemblepage.py TEMPLATE STYLE START_SCRIPT PROGRAM TITLE OUTPUT
+usage: assemblepage.py TEMPLATE STYLE START_SCRIPT PROGRAM NOTICES TITLE OUTPUT
 """
 import base64
 import hashlib
@@ -15,10 +16,19 @@ def source_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
 
 
+def notices_comment(text):
+    """The notices as one HTML comment, on lines of their own. A comment ends at the first
+    "-->" or "--!>", and "--" anywhere inside one is a parse error: no text with "--" goes in."""
+    if "--" in text:
+        sys.exit("assemblepage: the notices hold \"--\", which would end their comment early")
+    return "<!--\n" + text.strip("\n") + "\n-->"
+
+
 def main():
-    template, style, start, program, title, output = sys.argv[1:7]
+    template, style, start, program, notices, title, output = sys.argv[1:8]
     read = lambda path: open(path, encoding="utf-8").read()
     style_text, start_text, program_text = read(style), read(start), read(program)
+    comment = notices_comment(read(notices))
     for name, text in (("stylesheet", style_text), ("start script", start_text),
                        ("program", program_text)):
         if "</script" in text.lower() or "</style" in text.lower():
@@ -36,7 +46,9 @@ def main():
         "base-uri 'none'",
     ])
     page = read(template)
-    for mark, text in (("@CSP@", policy), ("@TITLE@", title), ("@STYLE@", style_text),
+    # The comment is neither script nor style: the policy's hashes do not cover it.
+    for mark, text in (("@NOTICES@", comment), ("@CSP@", policy), ("@TITLE@", title),
+                       ("@STYLE@", style_text),
                        ("@START_SCRIPT@", start_text), ("@SCRIPT@", program_text)):
         if page.count(mark) != 1:
             sys.exit(f"assemblepage: {mark} must appear once in {template}")
