@@ -151,7 +151,9 @@ class PageAtStart(unittest.TestCase):
     def test_one_file_well_under_a_mebibyte_that_loads_nothing_else(self):
         size = os.path.getsize(PAGE)
         print(f"  the page: {size} bytes")
-        self.assertLess(size, 512 * 1024)
+        # About 200 KB from either emscripten; a library that creeps in unasked, as
+        # libc++'s to_chars tables did under 3.1.69 (350 KB), passes 256 KiB.
+        self.assertLess(size, 256 * 1024)
         self.page.open()
         self.assertEqual(self.page.js(
             "return [...document.querySelectorAll('[src], [href], link, iframe, object')]"
