@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "chartbackground.h"
+#include "chartredraw.h"
 #include "chartscale.h"
 #include "chartsummary.h"
 #include "curvedrawing.h"
@@ -229,12 +230,7 @@ void Form1::followDevicePixelRatio()
     const bool pictureAutoRedraw = picture.autoRedraw();
     m_form.remake(ratio);
     picture.remake(ratio);
-    m_form.setAutoRedraw(true);
-    picture.setAutoRedraw(true);
-    drawChartBackground(picture, m_form);
-    picture.setAutoRedraw(pictureAutoRedraw);
-    if (m_shownCurves)
-        drawCurves(picture, *m_shownCurves);
+    redrawChart(picture, m_form, pictureAutoRedraw, m_shownCurves);
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "chartbackground.h"
+#include "chartredraw.h"
 #include "chartscale.h"
 #include "chartsummary.h"
 #include "curvedrawing.h"
@@ -163,12 +164,7 @@ void PageForm::followDevicePixelRatio()
     const bool pictureAutoRedraw = m_picture.autoRedraw();
     m_form.remake(ratio);
     m_picture.remake(ratio);
-    m_form.setAutoRedraw(true);
-    m_picture.setAutoRedraw(true);
-    drawChartBackground(m_picture, m_form);
-    m_picture.setAutoRedraw(pictureAutoRedraw);
-    if (m_shownCurves)
-        drawCurves(m_picture, *m_shownCurves);
+    redrawChart(m_picture, m_form, pictureAutoRedraw, m_shownCurves);
     m_form.present();
     m_picture.present();
 }
