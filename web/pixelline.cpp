@@ -42,42 +42,37 @@ template <typename Set> void walk(Fixed a, Fixed minorA, Fixed b, Fixed minorB, 
         set(static_cast<int>(major), static_cast<int>(minor >> fineShift));
 }
 
+// Moves ends that lie beyond [-1, aMax] on one axis onto that edge, along the line;
+// false when nothing of the line is left. a is the axis, b the other.
+bool keepAxisWithinMargin(double& a1, double& b1, double& a2, double& b2, double aMax)
+{
+    constexpr double low = -1;
+    const auto moveOnto = [](double& aEnd, double& bEnd, double aOther, double bOther,
+                             double edge) {
+        bEnd += (bOther - bEnd) / (aOther - aEnd) * (edge - aEnd);
+        aEnd = edge;
+    };
+    if (a1 < low) {
+        if (a2 <= low)
+            return false;
+        moveOnto(a1, b1, a2, b2, low);
+    } else if (a1 > aMax) {
+        if (a2 >= aMax)
+            return false;
+        moveOnto(a1, b1, a2, b2, aMax);
+    }
+    if (a2 < low)
+        moveOnto(a2, b2, a1, b1, low);
+    else if (a2 > aMax)
+        moveOnto(a2, b2, a1, b1, aMax);
+    return true;
+}
+
 // Moves ends that lie beyond the pixel of margin around the image onto that margin,
 // along the line, one axis after the other; false when nothing of the line is left.
 bool keepWithinMargin(double& x1, double& y1, double& x2, double& y2, double xMax, double yMax)
 {
-    constexpr double low = -1;
-    const auto alongX = [](double& a1, double& b1, double a2, double b2, double edge) {
-        b1 += (b2 - b1) / (a2 - a1) * (edge - a1);
-        a1 = edge;
-    };
-    if (x1 < low) {
-        if (x2 <= low)
-            return false;
-        alongX(x1, y1, x2, y2, low);
-    } else if (x1 > xMax) {
-        if (x2 >= xMax)
-            return false;
-        alongX(x1, y1, x2, y2, xMax);
-    }
-    if (x2 < low)
-        alongX(x2, y2, x1, y1, low);
-    else if (x2 > xMax)
-        alongX(x2, y2, x1, y1, xMax);
-    if (y1 < low) {
-        if (y2 <= low)
-            return false;
-        alongX(y1, x1, y2, x2, low);
-    } else if (y1 > yMax) {
-        if (y2 >= yMax)
-            return false;
-        alongX(y1, x1, y2, x2, yMax);
-    }
-    if (y2 < low)
-        alongX(y2, x2, y1, x1, low);
-    else if (y2 > yMax)
-        alongX(y2, x2, y1, x1, yMax);
-    return true;
+    return keepAxisWithinMargin(x1, y1, x2, y2, xMax) && keepAxisWithinMargin(y1, x1, y2, x2, yMax);
 }
 
 } // namespace
