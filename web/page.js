@@ -80,6 +80,9 @@ var pageToolkit = (function () {
     if (!pointer) return;
     tooltip.textContent = toolTipText(pointer);
     tooltip.hidden = false;
+    // Measured at the left edge, where the whole width of the page is open to it: its lines
+    // break only where the page is narrower than they are.
+    tooltip.style.left = "0px";
     const width = tooltip.offsetWidth;
     const height = tooltip.offsetHeight;
     const left = Math.min(pointer.clientX + 2, document.documentElement.clientWidth - width - 2);

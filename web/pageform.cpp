@@ -133,14 +133,16 @@ void PageForm::describeChart(std::string summary)
 
 // The curves at the whole degree under the pointer, above the summary; the summary
 // alone over the border (a negative x), before the first Calculate or after a failed one.
+// Kept together as a message is: where the page is narrower than a line, the line breaks,
+// but never between a number and its unit.
 std::string PageForm::toolTipAt(int insidePictureXPx) const
 {
     if (!m_shownCurves || insidePictureXPx < 0)
-        return chartToolTip(m_summary);
+        return keptTogether(chartToolTip(m_summary));
     // The pixel's centre, in the plot area's twips.
     const PreciseTwips x = (insidePictureXPx + 0.5) * twipsPerPixel;
     const CurveReading reading = readingAt(*m_shownCurves, nearestCelsius(x));
-    return chartToolTip(m_summary, readingText(reading));
+    return keptTogether(chartToolTip(m_summary, readingText(reading)));
 }
 
 FieldTexts PageForm::fieldTexts() const

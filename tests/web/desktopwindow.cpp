@@ -53,7 +53,9 @@ int main(int argc, char* argv[])
         const QPoint at = inner + QPoint(QString::fromLatin1(argv[a]).toInt(), 120);
         QHelpEvent help(QEvent::ToolTip, at, picture->mapToGlobal(at));
         QApplication::sendEvent(picture, &help);
-        toolTips.append(QToolTip::text());
+        // The page breaks a line that its window cannot hold, so it keeps the words
+        // together as a message box does; the desktop's tooltip never breaks a line.
+        toolTips.append(fromUtf8(keptTogether(QToolTip::text().toStdString())));
         QToolTip::hideText();
     }
     QJsonArray controls;

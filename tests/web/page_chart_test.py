@@ -82,13 +82,53 @@ class ChartAfterCalculate(unittest.TestCase):
             time.sleep(0.05)
             shown.append(self.page.js("return document.getElementById('tooltip').textContent"))
         self.assertEqual(shown, words["toolTips"])
-        self.assertTrue(shown[0].startswith("0 ℃："))
-        self.assertTrue(shown[1].startswith("38 ℃："))
-        self.assertTrue(shown[2].startswith("100 ℃："))
+        # a number and its unit held together by a no-break space, as in a message
+        self.assertTrue(shown[0].startswith("0\u00a0℃："))
+        self.assertTrue(shown[1].startswith("38\u00a0℃："))
+        self.assertTrue(shown[2].startswith("100\u00a0℃："))
         self.assertEqual(shown[3], shown[0][shown[0].index("\n") + 1:])
         field = self.page.driver.find_element("css selector", "[data-control='Text1(0)']")
         ActionChains(self.page.driver).move_to_element(field).perform()
         self.page.wait_for("document.getElementById('tooltip').hidden")
+
+    def test_the_reading_at_the_pointer_shows_whole_in_a_narrow_page_too(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        self.calculate(DEFAULTS)
+        picture = self.page.driver.find_element("id", "picture1")
+        size = picture.size["width"]
+        # The tooltip's fit: inside the page, and no line running past its own box.
+        fit = ("const t = document.getElementById('tooltip'), r = t.getBoundingClientRect();"
+               "return [r.left >= 0 && r.right <= document.documentElement.clientWidth,"
+               " t.scrollWidth <= t.clientWidth, r.height];")
+        heights = []
+        try:
+            # The page as opened, and a window far narrower than the longest line, the
+            # resolution's.
+            for width in (None, 360):
+                if width:
+                    self.page.driver.set_window_size(width, 560)
+                with self.subTest(window=width or "as opened"):
+                    # just inside the plot area's right edge, at 100 ℃, where the pointer
+                    # leaves the least room to its right
+                    ActionChains(self.page.driver).move_to_element_with_offset(
+                        picture, size // 2 - 4, 0).perform()
+                    self.page.wait_for("!document.getElementById('tooltip').hidden")
+                    time.sleep(0.05)
+                    inside, unclipped, height = self.page.js(fit)
+                    self.assertTrue(inside)
+                    self.assertTrue(unclipped)
+                    heights.append(height)
+                    field = self.page.driver.find_element("css selector",
+                                                          "[data-control='Text1(0)']")
+                    ActionChains(self.page.driver).move_to_element(field).perform()
+                    self.page.wait_for("document.getElementById('tooltip').hidden")
+        finally:
+            self.page.driver.set_window_size(640, 560)
+        # Where the page is narrower than a line, the line breaks instead of running off.
+        self.assertGreater(heights[1], heights[0])
+        text = self.page.js("return document.getElementById('tooltip').textContent")
+        self.assertIn("0.0343\u00a0℃", text)
 
     def test_the_summary_follows_the_curves(self):
         _, words = pagebrowser.desktop_window(DESKTOP, DEFAULTS)
