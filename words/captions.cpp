@@ -1,7 +1,6 @@
 #include "captions.h"
 
 #include "circuitparameters.h"
-#include "form1layout.h"
 #include "parameterfields.h"
 #include "quantitytext.h"
 #include "textpattern.h"
@@ -33,21 +32,6 @@ constexpr std::array<std::string_view, parameterFieldCount> defaultNotes{
 std::string fieldName(std::size_t field) { return std::string(parameterFields.at(field).name); }
 
 std::string fieldCaption(std::size_t field) { return fieldName(field) + '='; }
-
-std::string controlCaption(const ControlLayout& c)
-{
-    switch (c.captionText) {
-    case CaptionText::FieldName:
-        return fieldCaption(c.field);
-    case CaptionText::FieldUnit:
-        return std::string(parameterFields.at(c.field).unit);
-    case CaptionText::AxisUnit:
-        return axisCaption(c.axis);
-    case CaptionText::Own:
-        break;
-    }
-    return std::string(c.caption);
-}
 
 std::string fieldLabel(std::size_t field)
 {

@@ -3,13 +3,9 @@
 #include <cstddef>
 #include <string>
 
-struct ControlLayout;
+// What each field's caption shows and what a screen reader calls each control, made from
+// the field table.
 
-// What each control shows and what a screen reader calls it, made from the field table.
-
-// What a caption or the button shows: its own text, a field's name or unit, or an
-// axis's unit.
-std::string controlCaption(const ControlLayout& control);
 // "R25": the parameter as its caption names it.
 std::string fieldName(std::size_t field);
 // "R25=": the caption left of a field.

@@ -41,6 +41,13 @@ class PageAtStart(unittest.TestCase):
         self.assertEqual(box, [4710 / TWIPS_PER_PX, 4980 / TWIPS_PER_PX, "rgb(128, 255, 255)"])
         self.assertEqual(self.page.driver.title, "サーミスタの温度特性と発振周波数")
 
+    def test_the_title_stands_in_the_file_as_written_before_any_script_runs(self):
+        # What shows while the page loads, with script off and beside the notice without
+        # WebAssembly: the file's own <title>, which the program's title does not mend.
+        with open(PAGE, encoding="utf-8") as f:
+            head = f.read().split("</title>", 1)[0]
+        self.assertEqual(head.rsplit("<title>", 1)[1], "サーミスタの温度特性と発振周波数")
+
     def test_every_control_sits_where_the_desktop_puts_it(self):
         self.assertEqual(len(self.desktop["controls"]), 25)
         for c in self.desktop["controls"]:

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "curve.h"
+#include "form1caption.h"
 #include "twips.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The window's controls in focus-order number, positions in twips from the
@@ -41,8 +43,6 @@ inline constexpr int form1HeightTwips = 4980;
 inline constexpr int form1LeftTwips = 1140;
 inline constexpr int form1TopTwips = 1515;
 inline constexpr int pictureBorderTwips = 30;
-
-inline constexpr std::string_view form1Caption = "サーミスタの温度特性と発振周波数";
 
 inline constexpr std::array<ControlLayout, 25> form1Controls{{
     {"Text1", 0, ControlKind::TextBox, 480, 30, 525, 270, ""},
@@ -90,3 +90,7 @@ inline constexpr const ControlLayout& fieldBoxLayout(std::size_t field)
         return c.kind == ControlKind::TextBox && static_cast<std::size_t>(c.index) == field;
     });
 }
+
+// What a caption or the button shows: its own text, a field's name or unit, or an
+// axis's unit.
+std::string controlCaption(const ControlLayout& control);

@@ -1,6 +1,5 @@
 #include "textroom.h"
 
-#include "captions.h"
 #include "form1layout.h"
 #include "parameterfields.h"
 
