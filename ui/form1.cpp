@@ -1,14 +1,6 @@
 #include "form1.h"
 
 #include "captions.h"
-#include "chartbackground.h"
-#include "chartredraw.h"
-#include "chartscale.h"
-#include "chartsummary.h"
-#include "curvedrawing.h"
-#include "curvemessages.h"
-#include "fieldmessages.h"
-#include "parameterreading.h"
 #include "picturebox.h"
 #include "qtdrawingsurface.h"
 #include "rgbcolor.h"
@@ -61,7 +53,6 @@ Form1::Form1()
     describeControls();
     lendFamilyToOtherWindows();
     m_text1[0]->setFocus();
-    describeChart(noCurvesSummary());
     m_showMessage = [this](const QString& message) { showWarning(*this, message); };
 }
 
@@ -112,7 +103,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::Button:
         m_command1 = new QPushButton(fromUtf8(controlCaption(c)), this);
         m_command1->setAutoDefault(false);
-        connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+        connect(m_command1, &QPushButton::clicked, this, [this] { m_behaviour.Command1_Click(); });
         return m_command1;
     case ControlKind::Picture:
         return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
@@ -137,7 +128,8 @@ void Form1::describeControls()
         m_text1[i]->setToolTip(fromUtf8(fieldToolTip(i)));
     }
     m_picture1->setAccessibleName(fromUtf8(chartAccessibleName()));
-    m_picture1->setToolTipAt([this](QPoint inside) { return chartToolTipAt(inside); });
+    m_picture1->setToolTipAt(
+        [this](QPoint inside) { return fromUtf8(m_behaviour.toolTipAt(inside.x())); });
 }
 
 // The tooltips are the tool's own windows too.
@@ -146,96 +138,51 @@ void Form1::lendFamilyToOtherWindows()
     QToolTip::setFont(inWindowFamily(QToolTip::font(), font()));
 }
 
-void Form1::Load()
+std::string Form1::fieldText(std::size_t field) const
 {
-    for (std::size_t i = 0; i < m_text1.size(); ++i) {
-        m_text1[i]->setText(fromUtf8(parameterFields[i].defaultText));
-        m_text1[i]->setCursorPosition(0); // a long number shows its first digits
-    }
-    m_form.setAutoRedraw(true);
-    m_picture1->surface().setAutoRedraw(true);
-    drawChartBackground(m_picture1->surface(), m_form);
+    return m_text1.at(field)->text().toStdString();
 }
 
-void Form1::Command1_Click()
+void Form1::setFieldText(std::size_t field, std::string_view text)
 {
-    QtDrawingSurface& picture = m_picture1->surface();
-    picture.setAutoRedraw(false);
-    picture.Cls();
-    m_shownCurves.reset();
-    const ParameterReading reading = readParameters(fieldTexts());
-    if (reading.error) {
-        describeChart(noCurvesSummary());
-        reportUnreadableField(*reading.error);
+    QLineEdit* edit = m_text1.at(field);
+    edit->setText(fromUtf8(text));
+    edit->setCursorPosition(0);
+}
+
+void Form1::showMessage(std::string_view text, MessageKind,
+                        std::optional<std::size_t> selectedAfter)
+{
+    m_showMessage(fromUtf8(text));
+    if (!selectedAfter)
         return;
-    }
-    const auto curves = computeCurves(*reading.parameters);
-    drawCurves(picture, curves);
-    // On the screen now, not after the report below and a turn of the event loop.
-    m_picture1->repaint();
-    m_shownCurves = curves;
-    const auto reports = reportCurves(*reading.values, curves);
-    describeChart(chartSummary(curves, reports));
-    if (const std::string message = curveFindingsMessage(*reading.values, reports);
-        !message.empty())
-        m_showMessage(fromUtf8(message));
-}
-
-void Form1::describeChart(const std::string& summary)
-{
-    m_summary = summary;
-    m_picture1->setToolTip(fromUtf8(chartToolTip(summary)));
-    m_picture1->setAccessibleDescription(fromUtf8(summary));
-}
-
-// The curves at the whole degree under the pointer, above the summary; nothing before
-// the first Calculate or after a failed one.
-QString Form1::chartToolTipAt(QPoint insidePicturePx) const
-{
-    if (!m_shownCurves)
-        return {};
-    // The pixel's centre, in the plot area's twips.
-    const PreciseTwips x = (insidePicturePx.x() + 0.5) * twipsPerPixel;
-    const CurveReading reading = readingAt(*m_shownCurves, nearestCelsius(x));
-    return fromUtf8(chartToolTip(m_summary, readingText(reading)));
-}
-
-FieldTexts Form1::fieldTexts() const
-{
-    FieldTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = m_text1[i]->text().toStdString();
-    return texts;
-}
-
-void Form1::reportUnreadableField(const FieldError& error)
-{
-    m_showMessage(fromUtf8(unreadableFieldMessage(error)));
-    QLineEdit* field = m_text1.at(error.index);
+    QLineEdit* field = m_text1.at(*selectedAfter);
     field->setFocus();
     field->selectAll();
 }
 
-// Moved to a screen of another scale, or given another scale where it is, the window
-// draws its content again at the new ratio before it paints: the same background,
-// and the curves of the last Calculate.
-void Form1::followDevicePixelRatio()
+void Form1::describeChart(std::string_view summary, std::string_view toolTip)
 {
-    const qreal ratio = devicePixelRatioF();
-    QtDrawingSurface& picture = m_picture1->surface();
-    // Load switches the window's AutoRedraw on for good; before it there is nothing to redo.
-    if (!m_form.autoRedraw() ||
-        (ratio == m_form.devicePixelRatio() && ratio == picture.devicePixelRatio()))
-        return;
-    const bool pictureAutoRedraw = picture.autoRedraw();
-    m_form.remake(ratio);
-    picture.remake(ratio);
-    redrawChart(picture, m_form, pictureAutoRedraw, m_shownCurves);
+    m_picture1->setToolTip(fromUtf8(toolTip));
+    m_picture1->setAccessibleDescription(fromUtf8(summary));
 }
 
+DrawingSurface& Form1::pictureSurface() { return m_picture1->surface(); }
+
+// Painted now, not after the rest of the click and a turn of the event loop.
+void Form1::presentPicture() { m_picture1->repaint(); }
+
+void Form1::remakeSurfaces(double ratio)
+{
+    m_form.remake(ratio);
+    m_picture1->surface().remake(ratio);
+}
+
+// Moved to a screen of another scale, or given another scale where it is, the window
+// draws its content again at the new ratio before it paints.
 void Form1::paintEvent(QPaintEvent*)
 {
-    followDevicePixelRatio();
+    m_behaviour.followDevicePixelRatio(devicePixelRatioF());
 
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_form.shownImage());

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "curve.h"
+#include "form1behaviour.h"
 #include "form1layout.h"
-#include "parameterreading.h"
+#include "formtoolkit.h"
 #include "qtdrawingsurface.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <optional>
-#include <string>
 
 class PictureBox;
 class QLabel;
@@ -18,8 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QStyle;
 
-// The tool's only window: seven parameter fields, the Calculate button and the chart.
-class Form1 final : public QWidget {
+// The tool's only window: seven parameter fields, the Calculate button and the chart,
+// made as Qt widgets from the layout table. It is the form's toolkit; the form's
+// behaviour does the rest.
+class Form1 final : public QWidget, private FormToolkit {
 public:
     // Shows a message to the user and returns when it has been read.
     using MessageSink = std::function<void(const QString& message)>;
@@ -27,7 +27,7 @@ public:
     Form1();
 
     // Fills the fields and draws the chart's background; runs before the first show.
-    void Load();
+    void Load() { m_behaviour.Load(); }
 
     QLineEdit* Text1(int index) const { return m_text1.at(static_cast<std::size_t>(index)); }
     QLabel* Label1(int index) const { return m_label1.at(static_cast<std::size_t>(index)); }
@@ -47,12 +47,18 @@ private:
     void describeControls();
     void lendFamilyToOtherWindows();
 
-    void Command1_Click();
-    FieldTexts fieldTexts() const;
-    void reportUnreadableField(const FieldError& error);
-    void describeChart(const std::string& summary);
-    QString chartToolTipAt(QPoint insidePicturePx) const;
-    void followDevicePixelRatio();
+    std::string fieldText(std::size_t field) const override;
+    void setFieldText(std::size_t field, std::string_view text) override;
+    void showMessage(std::string_view text, MessageKind kind,
+                     std::optional<std::size_t> selectedAfter) override;
+    void describeChart(std::string_view summary, std::string_view toolTip) override;
+    DrawingSurface& formSurface() override { return m_form; }
+    DrawingSurface& pictureSurface() override;
+    void presentPicture() override;
+    // The surfaces ask for their widgets' paint as they draw; the window paints from them.
+    void present() override {}
+    double surfaceRatio() const override { return m_form.devicePixelRatio(); }
+    void remakeSurfaces(double ratio) override;
 
     std::array<QLineEdit*, controlCount(ControlKind::TextBox)> m_text1{};
     std::array<QLabel*, controlCount(ControlKind::FieldCaption)> m_label1{};
@@ -61,10 +67,6 @@ private:
     PictureBox* m_picture1 = nullptr;
     QStyle* m_controlStyle = nullptr; // owned as a child QObject
     QtDrawingSurface m_form;          // the window's own drawing: the axis labels
-    // The curves on the screen since the last Calculate, to draw them again.
-    std::optional<std::array<Curve, 3>> m_shownCurves;
-    // What the chart shows, in words: its accessible description and the base of its
-    // tooltip.
-    std::string m_summary;
     MessageSink m_showMessage;
+    Form1Behaviour m_behaviour{*this};
 };

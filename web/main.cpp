@@ -1,4 +1,7 @@
+#include "form1behaviour.h"
+#include "keeptogether.h"
 #include "pageform.h"
+#include "pagetoolkit.h"
 
 #include <emscripten.h>
 
@@ -9,25 +12,37 @@
 // ready; the script calls the rest from the document's events.
 
 namespace {
-std::optional<PageForm> form;
+
+struct Page {
+    PageForm window;
+    Form1Behaviour form{window};
+};
+
+std::optional<Page> page;
 std::string lastToolTip; // lives until the next call, for the script to read
+
 } // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void pageCommand1Click() { form->Command1_Click(); }
+EMSCRIPTEN_KEEPALIVE void pageCommand1Click() { page->form.Command1_Click(); }
 
+// Kept together as a message is: where the page is narrower than a line, the line breaks,
+// but never between a number and its unit.
 EMSCRIPTEN_KEEPALIVE const char* pageToolTipAt(int insidePictureXPx)
 {
-    lastToolTip = form->toolTipAt(insidePictureXPx);
+    lastToolTip = keptTogether(page->form.toolTipAt(insidePictureXPx));
     return lastToolTip.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void pageDevicePixelRatioChanged() { form->followDevicePixelRatio(); }
+EMSCRIPTEN_KEEPALIVE void pageDevicePixelRatioChanged()
+{
+    page->form.followDevicePixelRatio(devicePixelRatio());
+}
 }
 
 int main()
 {
-    form.emplace();
-    form->Load();
+    page.emplace();
+    page->form.Load();
 }

@@ -1,15 +1,6 @@
 #include "pageform.h"
 
 #include "captions.h"
-#include "chartbackground.h"
-#include "chartredraw.h"
-#include "chartscale.h"
-#include "chartsummary.h"
-#include "curvedrawing.h"
-#include "curvemessages.h"
-#include "curvereading.h"
-#include "curvereport.h"
-#include "fieldmessages.h"
 #include "keeptogether.h"
 #include "pagefont.h"
 #include "pagelook.h"
@@ -55,7 +46,6 @@ PageForm::PageForm()
     setWindowFont(windowFontPixelSize());
     createControls();
     focusField(0);
-    describeChart(noCurvesSummary());
 }
 
 void PageForm::createControls()
@@ -91,82 +81,38 @@ void PageForm::createControl(const ControlLayout& c)
     }
 }
 
-void PageForm::Load()
+std::string PageForm::fieldText(std::size_t field) const
 {
-    for (std::size_t i = 0; i < parameterFields.size(); ++i)
-        setFieldText(static_cast<int>(i), parameterFields[i].defaultText);
-    m_form.setAutoRedraw(true);
-    m_picture.setAutoRedraw(true);
-    drawChartBackground(m_picture, m_form);
+    return ::fieldText(static_cast<int>(field));
+}
+
+void PageForm::setFieldText(std::size_t field, std::string_view text)
+{
+    ::setFieldText(static_cast<int>(field), text);
+}
+
+// Laid out so that a line breaks where the dialog is narrower than it, but never between a
+// number and its unit.
+void PageForm::showMessage(std::string_view text, MessageKind,
+                           std::optional<std::size_t> selectedAfter)
+{
+    ::showMessage(keptTogether(text), selectedAfter ? static_cast<int>(*selectedAfter) : -1);
+}
+
+// The tooltip is the form's toolTipAt, which the script asks for wherever the pointer is.
+void PageForm::describeChart(std::string_view summary, std::string_view)
+{
+    setChartDescription(summary);
+}
+
+void PageForm::present()
+{
     m_form.present();
     m_picture.present();
 }
 
-void PageForm::Command1_Click()
+void PageForm::remakeSurfaces(double ratio)
 {
-    m_picture.setAutoRedraw(false);
-    m_picture.Cls();
-    m_shownCurves.reset();
-    const ParameterReading reading = readParameters(fieldTexts());
-    if (reading.error) {
-        m_picture.present();
-        describeChart(noCurvesSummary());
-        reportUnreadableField(*reading.error);
-        return;
-    }
-    const auto curves = computeCurves(*reading.parameters);
-    drawCurves(m_picture, curves);
-    m_picture.present();
-    m_shownCurves = curves;
-    const auto reports = reportCurves(*reading.values, curves);
-    describeChart(chartSummary(curves, reports));
-    if (const std::string message = curveFindingsMessage(*reading.values, reports);
-        !message.empty())
-        showMessage(keptTogether(message), -1);
-}
-
-void PageForm::describeChart(std::string summary)
-{
-    m_summary = std::move(summary);
-    setChartDescription(m_summary);
-}
-
-// The curves at the whole degree under the pointer, above the summary; the summary
-// alone over the border (a negative x), before the first Calculate or after a failed one.
-// Kept together as a message is: where the page is narrower than a line, the line breaks,
-// but never between a number and its unit.
-std::string PageForm::toolTipAt(int insidePictureXPx) const
-{
-    if (!m_shownCurves || insidePictureXPx < 0)
-        return keptTogether(chartToolTip(m_summary));
-    // The pixel's centre, in the plot area's twips.
-    const PreciseTwips x = (insidePictureXPx + 0.5) * twipsPerPixel;
-    const CurveReading reading = readingAt(*m_shownCurves, nearestCelsius(x));
-    return keptTogether(chartToolTip(m_summary, readingText(reading)));
-}
-
-FieldTexts PageForm::fieldTexts() const
-{
-    FieldTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = fieldText(static_cast<int>(i));
-    return texts;
-}
-
-void PageForm::reportUnreadableField(const FieldError& error)
-{
-    showMessage(keptTogether(unreadableFieldMessage(error)), static_cast<int>(error.index));
-}
-
-void PageForm::followDevicePixelRatio()
-{
-    const double ratio = devicePixelRatio();
-    if (ratio == m_form.devicePixelRatio() && ratio == m_picture.devicePixelRatio())
-        return;
-    const bool pictureAutoRedraw = m_picture.autoRedraw();
     m_form.remake(ratio);
     m_picture.remake(ratio);
-    redrawChart(m_picture, m_form, pictureAutoRedraw, m_shownCurves);
-    m_form.present();
-    m_picture.present();
 }

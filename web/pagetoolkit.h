@@ -7,8 +7,8 @@
 
 class RgbaImage;
 
-// What the page asks of the browser, the page's window toolkit: the controls in the
-// document, their texts and focus, the message dialog, and the canvases. Positions and
+// What the page asks of the browser: the controls in the document, their texts and
+// focus, the message dialog, and the canvases. Positions and
 // sizes are CSS pixels from the top-left of the window's box.
 
 struct PixelRect {

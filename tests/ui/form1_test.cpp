@@ -328,20 +328,10 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
     calculate();
     const QImage drawn = picture();
     const QString summary = form.Picture1()->accessibleDescription();
-    // Column 88 is 1327.5 twips at its centre, 36.9 ℃; column 239 is 99.8 ℃. Column 1
-    // is 22.5 twips, 0.625 ℃, where its left edge would be 0.42 ℃. The values are a hand
-    // calculation of the default circuit.
-    const struct {
-        int column;
-        const char* reading;
-    } readings[] = {
-        {0, "0 ℃：抵抗値 142 kΩ、発振周波数 537 Hz、温度分解能 0.417 ℃"},
-        {1, "1 ℃：抵抗値 136 kΩ、発振周波数 563 Hz、温度分解能 0.400 ℃"},
-        {88, "37 ℃：抵抗値 29.4 kΩ、発振周波数 2.53 kHz、温度分解能 0.117 ℃"},
-        {239, "100 ℃：抵抗値 4.12 kΩ、発振周波数 15.0 kHz、温度分解能 0.0343 ℃"},
-    };
-    for (const auto& r : readings)
-        EXPECT_EQ(toolTipOver(r.column), fromUtf8(chartToolTip(summary.toStdString(), r.reading)));
+    // Column 88 is 1327.5 twips at its centre, 36.9 ℃; the form's own test reads the other
+    // degrees. The values are a hand calculation of the default circuit.
+    const char* const reading = "37 ℃：抵抗値 29.4 kΩ、発振周波数 2.53 kHz、温度分解能 0.117 ℃";
+    EXPECT_EQ(toolTipOver(88), fromUtf8(chartToolTip(summary.toStdString(), reading)));
     // On the sunken border, outside the plot area, the summary alone.
     const QPoint border(0, 120);
     QHelpEvent onBorder(QEvent::ToolTip, border, form.Picture1()->mapToGlobal(border));
@@ -353,7 +343,7 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
     // The tooltip keeps the summary itself: a description changed by another hand
     // does not reach it.
     form.Picture1()->setAccessibleDescription(QStringLiteral("x"));
-    EXPECT_EQ(toolTipOver(239), fromUtf8(chartToolTip(summary.toStdString(), readings[3].reading)));
+    EXPECT_EQ(toolTipOver(88), fromUtf8(chartToolTip(summary.toStdString(), reading)));
 
     form.Text1(2)->setText("x");
     calculate();
