@@ -1,7 +1,6 @@
 #include "form1behaviour.h"
 #include "keeptogether.h"
 #include "pageform.h"
-#include "pagetoolkit.h"
 
 #include <emscripten.h>
 
@@ -35,9 +34,9 @@ EMSCRIPTEN_KEEPALIVE const char* pageToolTipAt(int insidePictureXPx)
     return lastToolTip.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void pageDevicePixelRatioChanged()
+EMSCRIPTEN_KEEPALIVE void pageDevicePixelRatioChanged(double ratio)
 {
-    page->form.followDevicePixelRatio(devicePixelRatio());
+    page->form.followDevicePixelRatio(ratio);
 }
 }
 

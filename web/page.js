@@ -16,6 +16,8 @@ var pageToolkit = (function () {
   let picture = null;
   let pictureCanvas = null;
   let pictureBorder = 0;
+  // Where each canvas's image starts, in its device pixels: Picture1's border comes before.
+  const imageOrigins = [0, 0];
   let borderShadow = [0, 0, 0];
   let borderLight = [0, 0, 0];
   let fontPx = 10;
@@ -119,20 +121,26 @@ var pageToolkit = (function () {
     }
   });
 
+  // The device pixels per CSS pixel, read here alone.
+  function deviceRatio() {
+    return window.devicePixelRatio || 1;
+  }
   // Another device pixel ratio (another screen, or a zoom) draws both canvases again;
   // the program does nothing where the ratio is the one it drew at. A zoom resizes the
   // viewport too.
+  function followRatio() {
+    const changed = Module["_pageDevicePixelRatioChanged"];
+    if (changed) changed(deviceRatio());
+  }
   function watchRatio() {
-    const query = matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+    const query = matchMedia("(resolution: " + deviceRatio() + "dppx)");
     query.addEventListener("change", function () {
-      Module["_pageDevicePixelRatioChanged"]();
+      followRatio();
       watchRatio();
     }, { once: true });
   }
   watchRatio();
-  window.addEventListener("resize", function () {
-    if (Module["_pageDevicePixelRatioChanged"]) Module["_pageDevicePixelRatioChanged"]();
-  });
+  window.addEventListener("resize", followRatio);
 
   return {
     setDocumentTitle: function (title) {
@@ -230,34 +238,28 @@ var pageToolkit = (function () {
       dialog.showModal();
       dialogOk.focus();
     },
-    devicePixelRatio: function () {
-      return window.devicePixelRatio || 1;
-    },
-    putCanvasImage: function (canvas, bytes, width, height, ratio) {
+    devicePixelRatio: deviceRatio,
+    // The canvas takes the size it is given, Picture1's with its border of that many device
+    // pixels drawn around the image.
+    putCanvasImage: function (canvas, bytes, width, height, canvasSize, border) {
       const image = new ImageData(new Uint8ClampedArray(bytes), width, height);
-      if (canvas === 0) {
-        deviceContext(formCanvas, width, height).putImageData(image, 0, 0);
-        return;
-      }
-      // The canvas's device pixels fill its CSS box exactly; the inside sits on whole
-      // device pixels, the border taking what is left, one pixel more below and right
-      // at ratios where the two sides cannot be alike.
-      const size = Math.round((width / ratio + 2 * pictureBorder) * ratio);
-      const border = Math.floor((size - width) / 2);
-      const context = deviceContext(pictureCanvas, size, size);
-      drawBorder(context, size, border);
+      const target = canvas === 0 ? formCanvas : pictureCanvas;
+      const context = deviceContext(target, canvasSize[0], canvasSize[1]);
+      if (canvas !== 0) drawBorder(context, canvasSize[0], border);
       context.putImageData(image, border, border);
+      imageOrigins[canvas] = border;
     },
     fillCanvasText: function (canvas, text, x, y, colour) {
       const target = canvas === 0 ? formCanvas : pictureCanvas;
       const context = target.getContext("2d");
-      const ratio = target.width / target.clientWidth;
-      const offset = canvas === 0 ? 0 : pictureBorder;
-      context.setTransform(ratio, 0, 0, ratio, 0, 0);
+      // The canvas's device pixels per CSS pixel of its box, as the browser lays it out.
+      const scale = target.width / target.clientWidth;
+      const origin = imageOrigins[canvas];
+      context.setTransform(scale, 0, 0, scale, origin, origin);
       context.font = cssFont(fontPx);
       context.fillStyle = rgb(colour);
       context.textBaseline = "alphabetic";
-      context.fillText(text, x + offset, y + fontAscent(context.measureText(text)));
+      context.fillText(text, x, y + fontAscent(context.measureText(text)));
     },
   };
 })();

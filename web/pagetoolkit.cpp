@@ -1,9 +1,11 @@
 #include "pagetoolkit.h"
 
+#include "form1layout.h"
 #include "rgbaimage.h"
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -67,9 +69,9 @@ EM_JS(void, jsShowMessage, (const char* text, int length, int focusField), {
 });
 EM_JS(double, jsDevicePixelRatio, (), { return pageToolkit.devicePixelRatio(); });
 EM_JS(void, jsPutCanvasImage, (int canvas, const unsigned char* bytes, int width, int height,
-                               double ratio), {
+                               int canvasWidth, int canvasHeight, int border), {
     pageToolkit.putCanvasImage(canvas, HEAPU8.subarray(bytes, bytes + width * height * 4), width,
-                               height, ratio);
+                               height, [canvasWidth, canvasHeight], border);
 });
 EM_JS(void, jsFillCanvasText, (int canvas, const char* text, int length, double x, double y,
                                int r, int g, int b), {
@@ -146,9 +148,22 @@ void showMessage(std::string_view text, int focusField)
 
 double devicePixelRatio() { return jsDevicePixelRatio(); }
 
+// The canvas's device pixels fill its CSS box exactly. Picture1's canvas holds its sunken
+// border too: the inside sits on whole device pixels and the border takes what is left,
+// one pixel more below and right at ratios where the two sides cannot be alike.
 void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
 {
-    jsPutCanvasImage(static_cast<int>(canvas), image.bytes(), image.width(), image.height(), ratio);
+    int canvasWidth = image.width();
+    int canvasHeight = image.height();
+    int border = 0;
+    if (canvas == CanvasId::Picture) {
+        constexpr int borderPx = pixels(pictureBorderTwips);
+        canvasWidth = static_cast<int>(std::round((image.width() / ratio + 2 * borderPx) * ratio));
+        canvasHeight = canvasWidth;
+        border = (canvasWidth - image.width()) / 2;
+    }
+    jsPutCanvasImage(static_cast<int>(canvas), image.bytes(), image.width(), image.height(),
+                     canvasWidth, canvasHeight, border);
 }
 
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour)

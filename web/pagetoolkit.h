@@ -52,12 +52,13 @@ void setChartDescription(std::string_view summary);
 // the field named (its whole text selected), or back to where it was for -1.
 void showMessage(std::string_view text, int focusField);
 
-// The device pixels per CSS pixel the canvases are drawn at.
+// The device pixels per CSS pixel the page shows at now, as the script reads it.
 double devicePixelRatio();
 
 // The two canvases: the window's box, under the controls, and the drawing area's inside.
 enum class CanvasId { Form, Picture };
-// Puts the image on the canvas, replacing its content and its printed text.
+// Puts the image, made at the ratio, on the canvas, replacing its content and its printed
+// text.
 void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio);
 // Text in the window's font with its top-left at (xPx, yPx), over what the canvas shows.
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour);

@@ -57,8 +57,8 @@ class AtRatio(unittest.TestCase):
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
         try:
             # The emulated ratio comes without the media query's change event or a resize,
-            # which a zoom or a move to another screen brings: call what they call.
-            self.page.js("Module._pageDevicePixelRatioChanged()")
+            # which a zoom or a move to another screen brings: a resize stands for them.
+            self.page.js("window.dispatchEvent(new Event('resize'))")
             self.page.wait_for("document.querySelector('#picture1 canvas').width === 244")
             # What the canvas holds: the emulated screen's own scaling is no part of it.
             drawn = pagebrowser.read_png(base64.b64decode(self.page.js(
@@ -70,7 +70,7 @@ class AtRatio(unittest.TestCase):
                              314)
         finally:
             self.page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-            self.page.js("Module._pageDevicePixelRatioChanged()")
+            self.page.js("window.dispatchEvent(new Event('resize'))")
         self.page.wait_for(f"document.querySelector('#picture1 canvas').width === "
                            f"{int(244 * RATIO + 0.5)}")
 
