@@ -413,6 +413,40 @@ TEST_F(Window, ANegativeRsDrawsTheThermistorAlone)
     EXPECT_EQ(count(p, lightMagenta), 0);
 }
 
+// Notes each paint of the widget it watches.
+class PaintLog final : public QObject {
+public:
+    PaintLog(QWidget& widget, std::vector<QString>& log)
+        : m_log(log)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_log.push_back(QStringLiteral("paint"));
+        return false;
+    }
+
+private:
+    std::vector<QString>& m_log;
+};
+
+// The curves are on the screen within the click, before their report is worked out and
+// a message waits for the user, not at the event loop's next turn.
+TEST_F(Window, TheCurvesArePaintedBeforeTheirMessageShows)
+{
+    showActive();
+    std::vector<QString> log;
+    const PaintLog paints(*form.Picture1(), log);
+    form.setMessageSink([&](const QString&) { log.push_back(QStringLiteral("message")); });
+    form.Text1(1)->setText("-3610");
+    calculate();
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("paint"), QStringLiteral("message")}));
+}
+
 TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
 {
     form.Text1(1)->setText("-3610");
