@@ -1,55 +1,24 @@
 #include "qtdrawingsurface.h"
 
 #include "rgbcolor.h"
-#include "segmentclip.h"
 #include "utf8text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
-
-namespace {
-
-QImage blankImage(QSize logicalSize, qreal devicePixelRatio, QColor background)
-{
-    QImage image(logicalSize * devicePixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(background);
-    return image;
-}
-
-// Twips to device pixels, in double precision.
-QPointF toDevice(Twips x, Twips y, qreal devicePixelRatio)
-{
-    const double scale = devicePixelRatio / twipsPerPixel;
-    return {static_cast<double>(x) * scale, static_cast<double>(y) * scale};
-}
-
-// A point lands on the device pixel that contains it; the painter gets that
-// pixel's centre in logical coordinates, so aliased drawing cannot round it away.
-QPointF pixelCentre(QPointF device, qreal devicePixelRatio)
-{
-    return {(std::floor(device.x()) + 0.5) / devicePixelRatio,
-            (std::floor(device.y()) + 0.5) / devicePixelRatio};
-}
-
-} // namespace
-
 QtDrawingSurface::QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background)
-    : m_owner(owner)
-    , m_logicalSize(logicalSize)
+    : LayeredSurface(logicalSize.width(), logicalSize.height())
+    , m_owner(owner)
     , m_background(background)
-    , m_persistent(blankImage(logicalSize, owner.devicePixelRatioF(), background))
-    , m_screen(m_persistent)
 {
+    remake(owner.devicePixelRatioF());
 }
 
-QPainter& QtDrawingSurface::painterOn(QImage& image)
+QPainter& QtDrawingSurface::painterOn(QImage& target)
 {
-    if (!m_painter || m_painter->device() != &image) {
-        m_painter = std::make_unique<QPainter>(&image);
+    if (!m_painter || m_painter->device() != &target) {
+        m_painter = std::make_unique<QPainter>(&target);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         // The owner's next paint shows the whole run and ends this painter.
         m_owner.update();
@@ -57,80 +26,51 @@ QPainter& QtDrawingSurface::painterOn(QImage& image)
     return *m_painter;
 }
 
-void QtDrawingSurface::remake(qreal devicePixelRatio)
+void QtDrawingSurface::makeBlank(Layer layer, int widthDevicePx, int heightDevicePx, double ratio)
 {
     endPainting();
-    m_persistent = blankImage(m_logicalSize, devicePixelRatio, m_background);
+    QImage blank(widthDevicePx, heightDevicePx, QImage::Format_RGB32);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(m_background);
+    image(layer) = std::move(blank);
+}
+
+void QtDrawingSurface::copyPersistentToScreen()
+{
+    endPainting();
     m_screen = m_persistent;
-    m_owner.update();
 }
 
-void QtDrawingSurface::setAutoRedraw(bool on)
+void QtDrawingSurface::shownChanged()
 {
     endPainting();
-    if (m_autoRedraw && !on)
-        m_screen = m_persistent;
-    m_autoRedraw = on;
     m_owner.update();
 }
 
-void QtDrawingSurface::Cls()
+void QtDrawingSurface::drawLine(Layer layer, double x1Px, double y1Px, double x2Px, double y2Px,
+                                Rgb colour)
 {
-    endPainting();
-    if (m_autoRedraw)
-        m_persistent.fill(m_background);
-    m_screen = m_persistent;
-    setCurrentPosition(0, 0);
-    m_owner.update();
-}
-
-void QtDrawingSurface::Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour)
-{
-    setCurrentPosition(x2, y2);
-    QImage& image = target();
-    const qreal ratio = image.devicePixelRatio();
-    // A pixel of margin keeps the clipped ends off the image's own edge pixels.
-    const ClipBounds bounds{-1, -1, image.width() + 1.0, image.height() + 1.0};
-    const QPointF from = toDevice(x1, y1, ratio), to = toDevice(x2, y2, ratio);
-    const std::optional<Segment> visible =
-        clipSegment({from.x(), from.y(), to.x(), to.y()}, bounds);
-    if (!visible)
-        return;
-    QPainter& painter = painterOn(image);
+    QPainter& painter = painterOn(image(layer));
     painter.setPen(QPen(toQColor(colour), 0)); // cosmetic: one device pixel
-    painter.drawLine(pixelCentre({visible->x1, visible->y1}, ratio),
-                     pixelCentre({visible->x2, visible->y2}, ratio));
+    painter.drawLine(QPointF(x1Px, y1Px), QPointF(x2Px, y2Px));
 }
 
-void QtDrawingSurface::PSet(Twips x, Twips y, Rgb colour)
+void QtDrawingSurface::setPixel(Layer layer, int xDevicePx, int yDevicePx, Rgb colour)
 {
-    setCurrentPosition(x, y);
-    QImage& image = target();
-    const QPointF device = toDevice(x, y, image.devicePixelRatio());
-    if (!(device.x() >= 0 && device.x() < image.width() && device.y() >= 0 &&
-          device.y() < image.height()))
-        return;
-    // Exactly the pixel that holds the point; the painter's point rule would round.
     endPainting();
-    image.setPixelColor(static_cast<int>(device.x()), static_cast<int>(device.y()),
-                        toQColor(colour));
+    image(layer).setPixelColor(xDevicePx, yDevicePx, toQColor(colour));
     m_owner.update();
 }
 
-void QtDrawingSurface::Print(std::string_view text, PrintEnd end)
+LayeredSurface::TextExtentPx QtDrawingSurface::drawText(Layer layer, std::string_view text,
+                                                        double leftPx, double topPx, Rgb colour)
 {
     const QString string = fromUtf8(text);
     const QFont font = m_owner.font();
     const QFontMetricsF metrics(font);
-    const QPointF topLeft(CurrentX() / twipsPerPixel, CurrentY() / twipsPerPixel);
-    QPainter& painter = painterOn(target());
+    QPainter& painter = painterOn(image(layer));
     painter.setFont(font);
-    painter.setPen(toQColor(ForeColor()));
-    painter.drawText(topLeft + QPointF(0, metrics.ascent()), string);
-    if (end == PrintEnd::Continue) {
-        setCurrentX(CurrentX() +
-                    static_cast<Twips>(metrics.horizontalAdvance(string) * twipsPerPixel));
-    } else {
-        setCurrentPosition(0, CurrentY() + static_cast<Twips>(metrics.height() * twipsPerPixel));
-    }
+    painter.setPen(toQColor(colour));
+    painter.drawText(QPointF(leftPx, topPx + metrics.ascent()), string);
+    return {metrics.horizontalAdvance(string), metrics.height()};
 }

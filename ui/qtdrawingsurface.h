@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawingsurface.h"
+#include "layeredsurface.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,45 +11,41 @@
 
 class QWidget;
 
-// The drawing operations on a QImage the size of a widget's drawing area, kept at
-// the device pixel ratio so that lines stay one device pixel wide. Twips become
-// logical pixels at 15 to one; the owner shows shownImage() in its paintEvent.
-class QtDrawingSurface final : public DrawingSurface {
+// The layers as QImages the size of a widget's drawing area, drawn with QPainter in the
+// owner's font; the owner shows shownImage() in its paintEvent.
+class QtDrawingSurface final : public LayeredSurface {
 public:
     QtDrawingSurface(QWidget& owner, QSize logicalSize, QColor background);
 
     const QImage& shownImage() const
     {
         endPainting();
-        return m_autoRedraw ? m_persistent : m_screen;
+        return image(shownLayer());
     }
-    qreal devicePixelRatio() const { return m_persistent.devicePixelRatio(); }
-    bool autoRedraw() const { return m_autoRedraw; }
-    // Blank images at another device pixel ratio, for the owner to draw its content
-    // again: an image made at one ratio looks wrong at any other.
-    void remake(qreal devicePixelRatio);
-
-    void setAutoRedraw(bool on) override;
-    void Cls() override;
-    using DrawingSurface::Line;
-    void Line(Twips x1, Twips y1, Twips x2, Twips y2, Rgb colour) override;
-    void PSet(Twips x, Twips y, Rgb colour) override;
-    void Print(std::string_view text, PrintEnd end) override;
 
 private:
-    QImage& target() { return m_autoRedraw ? m_persistent : m_screen; }
+    void makeBlank(Layer layer, int widthDevicePx, int heightDevicePx, double ratio) override;
+    void copyPersistentToScreen() override;
+    void shownChanged() override;
+    void drawLine(Layer layer, double x1Px, double y1Px, double x2Px, double y2Px,
+                  Rgb colour) override;
+    void setPixel(Layer layer, int xDevicePx, int yDevicePx, Rgb colour) override;
+    TextExtentPx drawText(Layer layer, std::string_view text, double leftPx, double topPx,
+                          Rgb colour) override;
+
+    QImage& image(Layer layer) { return layer == Layer::Persistent ? m_persistent : m_screen; }
+    const QImage& image(Layer layer) const
+    {
+        return layer == Layer::Persistent ? m_persistent : m_screen;
+    }
     // One painter serves a run of Line, PSet and Print on the same image: a curve is a
     // hundred segments. It ends before anything else reads or replaces the images.
     QPainter& painterOn(QImage& image);
     void endPainting() const { m_painter.reset(); }
 
     QWidget& m_owner;
-    QSize m_logicalSize;
     QColor m_background;
-    // Output made with AutoRedraw on; the screen image starts from it whenever
-    // AutoRedraw goes off or the area is cleared.
     QImage m_persistent;
     QImage m_screen;
-    bool m_autoRedraw = false;
     mutable std::unique_ptr<QPainter> m_painter;
 };
