@@ -1,7 +1,7 @@
 #include "curve.h"
 
-#include "../model/defaults.h"
 #include "circuitmodel.h"
+#include "defaults.h"
 
 #include <bit>
 #include <cmath>

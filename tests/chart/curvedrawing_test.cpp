@@ -1,7 +1,7 @@
 #include "curvedrawing.h"
 #include "recordingsurface.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "curvefindings.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 #include "parameterfields.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "curvereading.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "curvereport.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 #include "parameterfields.h"
 
 #include <gtest/gtest.h>

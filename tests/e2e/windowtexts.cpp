@@ -6,7 +6,7 @@
 #include "keeptogether.h"
 #include "utf8text.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 #include "curvereport.h"
 #include "fieldmessages.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "loadedwindow.h"
 #include "utf8text.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "causewording.h"
 
-#include "../model/defaults.h"
 #include "chartsummary.h"
+#include "defaults.h"
 #include "parameterfields.h"
 #include "splittext.h"
 

@@ -1,6 +1,6 @@
 #include "chartsummary.h"
 
-#include "../model/defaults.h"
+#include "defaults.h"
 #include "parameterfields.h"
 #include "splittext.h"
 
