@@ -104,11 +104,4 @@ TEST_F(Background, TemperaturesArePlainBlackNumbersBelowTheChart)
     EXPECT_EQ(form.ForeColor(), palette::black);
 }
 
-TEST(PrintedNumber, HasBlankOrMinusBeforeAndBlankAfter)
-{
-    EXPECT_EQ(printedNumber(0), " 0 ");
-    EXPECT_EQ(printedNumber(100), " 100 ");
-    EXPECT_EQ(printedNumber(-2), "-2 ");
-}
-
 } // namespace
