@@ -163,6 +163,10 @@ TEST(Form1ToolTip, ReadsTheCurvesAtTheDegreeUnderThePointerAboveTheSummary)
 
     f.calculate({{2, "x"}});
     EXPECT_EQ(f.form.toolTipAt(88), chartToolTip(noCurvesSummary())) << "none after a failure";
+
+    f.calculate({{2, "0.01"}});
+    f.form.Load();
+    EXPECT_EQ(f.form.toolTipAt(88), chartToolTip(noCurvesSummary())) << "none after Load";
 }
 
 // Both surfaces made again at the new ratio take the background, persistent, and the
