@@ -1,5 +1,7 @@
 #include "picturebox.h"
 
+#include "wrappingtooltip.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -30,7 +32,7 @@ bool PictureBox::event(QEvent* event)
     if (text.isEmpty())
         text = toolTip();
     // Shown again at each move while it is up, so the reading follows the pointer.
-    QToolTip::showText(help->globalPos(), text, this);
+    QToolTip::showText(help->globalPos(), wrappingToolTip(text), this);
     return true;
 }
 

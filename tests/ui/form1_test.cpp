@@ -7,6 +7,7 @@
 #include "curvemessages.h"
 #include "fieldmessages.h"
 #include "loadedwindow.h"
+#include "showntooltip.h"
 #include "utf8text.h"
 
 #include "defaults.h"
@@ -320,7 +321,7 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
         const QPoint at = form.Picture1()->contentsRect().topLeft() + QPoint(plotColumn, 120);
         QHelpEvent event(QEvent::ToolTip, at, form.Picture1()->mapToGlobal(at));
         QApplication::sendEvent(form.Picture1(), &event);
-        return QToolTip::text();
+        return shownToolTipText();
     };
     EXPECT_EQ(toolTipOver(88), fromUtf8(chartToolTip(noCurvesSummary())))
         << "no reading before 計算";
@@ -336,7 +337,7 @@ TEST_F(Window, TheChartsToolTipReadsTheCurvesAtTheDegreeUnderThePointer)
     const QPoint border(0, 120);
     QHelpEvent onBorder(QEvent::ToolTip, border, form.Picture1()->mapToGlobal(border));
     QApplication::sendEvent(form.Picture1(), &onBorder);
-    EXPECT_EQ(QToolTip::text(), fromUtf8(chartToolTip(summary.toStdString())))
+    EXPECT_EQ(shownToolTipText(), fromUtf8(chartToolTip(summary.toStdString())))
         << "no reading on the border";
     EXPECT_EQ(picture(), drawn) << "the reading draws nothing";
     EXPECT_EQ(form.Picture1()->accessibleDescription(), summary) << "and stays out of the summary";
