@@ -1,5 +1,5 @@
 #include "form1behaviour.h"
-#include "keeptogether.h"
+#include "itembreaks.h"
 #include "pageform.h"
 
 #include <emscripten.h>
@@ -26,11 +26,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void pageCommand1Click() { page->form.Command1_Click(); }
 
-// Kept together as a message is: where the page is narrower than a line, the line breaks,
-// but never between a number and its unit.
+// Its lines break only between items, where the page's box is narrower than they are.
 EMSCRIPTEN_KEEPALIVE const char* pageToolTipAt(int insidePictureXPx)
 {
-    lastToolTip = keptTogether(page->form.toolTipAt(insidePictureXPx));
+    lastToolTip = brokenOnlyBetweenItems(page->form.toolTipAt(insidePictureXPx));
     return lastToolTip.c_str();
 }
 

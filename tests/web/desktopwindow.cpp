@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <cstdio>
@@ -53,9 +54,11 @@ int main(int argc, char* argv[])
         const QPoint at = inner + QPoint(QString::fromLatin1(argv[a]).toInt(), 120);
         QHelpEvent help(QEvent::ToolTip, at, picture->mapToGlobal(at));
         QApplication::sendEvent(picture, &help);
-        // The page breaks a line that its window cannot hold, so it keeps the words
-        // together as a message box does; the desktop's tooltip never breaks a line.
-        toolTips.append(fromUtf8(keptTogether(QToolTip::text().toStdString())));
+        // The text as the tooltip shows it, with the joins that let its lines break
+        // only between items; Qt's line breaks as the page's.
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        toolTips.append(shown.toRawText().replace(QChar::LineSeparator, u'\n'));
         QToolTip::hideText();
     }
     QJsonArray controls;

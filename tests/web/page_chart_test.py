@@ -103,16 +103,20 @@ class ChartAfterCalculate(unittest.TestCase):
                " t.scrollWidth <= t.clientWidth, r.height];")
         heights = []
         try:
-            # The page as opened, and a window far narrower than the longest line, the
-            # resolution's.
-            for width in (None, 360):
+            # The page as opened, and a window narrower than the tooltip's own width and
+            # than the window's box.
+            for width in (None, 240):
                 if width:
                     self.page.driver.set_window_size(width, 560)
                 with self.subTest(window=width or "as opened"):
-                    # just inside the plot area's right edge, at 100 ℃, where the pointer
-                    # leaves the least room to its right
+                    # just inside the plot area's right edge, at 100 ℃, or the page's,
+                    # where the pointer leaves the least room to its right
+                    centre, page_width = self.page.js(
+                        "const r = document.getElementById('picture1').getBoundingClientRect();"
+                        "return [r.left + r.width / 2, document.documentElement.clientWidth];")
+                    offset = min(size // 2, page_width - centre) - 4
                     ActionChains(self.page.driver).move_to_element_with_offset(
-                        picture, size // 2 - 4, 0).perform()
+                        picture, int(offset), 0).perform()
                     self.page.wait_for("!document.getElementById('tooltip').hidden")
                     time.sleep(0.05)
                     inside, unclipped, height = self.page.js(fit)
