@@ -66,48 +66,141 @@ var pageToolkit = (function () {
     }
   }
 
-  // The tooltip over the chart: the reading at the pointer's whole degree and the
-  // summary, shown once the pointer rests and following it from then on.
+  // The tooltip over the chart: the reading at the whole degree under the pointer, a pen
+  // or a finger, above the summary. A mouse, or a pen held over the chart, shows it once
+  // it rests, and it follows from then on; it goes when the pointer leaves. A finger or a
+  // pen on the chart shows it at once and it follows the drag; lifted, the finger leaves
+  // it up, so that it can be read with the hand out of the way, until the next tap on the
+  // chart, or one anywhere else, takes it away. A tap is too short to read anything in.
   let tooltipTimer = 0;
+  // Where the reading is taken, in the page's CSS pixels, and how far the tooltip keeps
+  // from it: a finger's pad, or the arrow of a mouse below and right of its tip.
   let pointer = null;
-  function toolTipText(event) {
+  // The finger or pen on the chart: its id, whether it has moved off the spot it came
+  // down on, and whether it came down on a reading already up, which a tap then takes away.
+  let touch = null;
+  const tapSlopPx = 8;
+  function pointerAt(event, pressed) {
+    // A finger's contact, where the browser tells it; a fingertip is some 8 mm across.
+    const pad = pressed ? Math.max(event.width || 0, event.height || 0, 30) / 2 : 0;
+    return { x: event.clientX, y: event.clientY, pressed: pressed,
+             above: pressed ? pad + 12 : 4, below: pressed ? pad + 12 : 18 };
+  }
+  function toolTipText() {
     const rect = pictureCanvas.getBoundingClientRect();
-    const x = Math.floor(event.clientX - rect.left) - pictureBorder;
-    const y = Math.floor(event.clientY - rect.top) - pictureBorder;
+    const x = Math.floor(pointer.x - rect.left) - pictureBorder;
+    const y = Math.floor(pointer.y - rect.top) - pictureBorder;
     const inner = rect.width - 2 * pictureBorder;
     const inside = x >= 0 && y >= 0 && x < inner && y < inner;
     return UTF8ToString(Module["_pageToolTipAt"](inside ? x : -1));
   }
-  function showToolTip() {
-    if (!pointer) return;
-    tooltip.textContent = toolTipText(pointer);
-    tooltip.hidden = false;
-    // Measured at the left edge, where the whole width of the page is open to it: its lines
-    // break only where the page is narrower than they are.
-    tooltip.style.left = "0px";
+  function clamp(value, low, high) {
+    return Math.max(low, Math.min(value, high));
+  }
+  // Below the mouse's arrow, as the desktop puts a tooltip; above a finger or a pen, whose
+  // hand hides what is below, or else beside it, left first, away from a right hand.
+  // Inside the page, and never over the point itself while the page has room for it
+  // anywhere around the point.
+  function placeToolTip() {
     const width = tooltip.offsetWidth;
     const height = tooltip.offsetHeight;
-    const left = Math.min(pointer.clientX + 2, document.documentElement.clientWidth - width - 2);
-    let top = pointer.clientY + 18;
-    if (top + height > document.documentElement.clientHeight)
-      top = Math.max(0, pointer.clientY - height - 4);
-    tooltip.style.left = Math.max(0, left) + "px";
-    tooltip.style.top = top + "px";
+    const pageWidth = document.documentElement.clientWidth;
+    const pageHeight = document.documentElement.clientHeight;
+    const p = pointer;
+    const margin = 2;
+    const left = clamp(p.pressed ? p.x - width / 2 : p.x + 2, margin,
+                       pageWidth - width - margin);
+    const below = [left, p.y + p.below];
+    const above = [left, p.y - p.above - height];
+    const sideTop = clamp(p.y - height / 2, 0, pageHeight - height);
+    const gap = Math.max(p.above, 16);
+    const toTheLeft = [p.x - gap - width, sideTop];
+    const toTheRight = [p.x + gap, sideTop];
+    const order = p.pressed ? [above, toTheLeft, toTheRight, below]
+                            : [below, above, toTheRight, toTheLeft];
+    const fits = function (place) {
+      return place[0] >= margin && place[0] + width <= pageWidth - margin && place[1] >= 0 &&
+             place[1] + height <= pageHeight;
+    };
+    let place = order.find(fits);
+    if (!place) {
+      // The page is too small for it anywhere around the point: the larger side.
+      const roomBelow = pageHeight - below[1];
+      place = [left, clamp(roomBelow > p.y - p.above ? below[1] : above[1], 0,
+                           pageHeight - height)];
+    }
+    tooltip.style.left = Math.max(0, place[0]) + "px";
+    tooltip.style.top = Math.max(0, place[1]) + "px";
+  }
+  function showToolTip() {
+    if (!pointer) return;
+    tooltip.textContent = toolTipText();
+    tooltip.hidden = false;
+    // Measured at the left edge, where the whole width of the page is open to it: its
+    // lines break only where the page is narrower than its widest.
+    tooltip.style.left = "0px";
+    placeToolTip();
   }
   function hideToolTip() {
     clearTimeout(tooltipTimer);
     tooltipTimer = 0;
     pointer = null;
+    touch = null;
     tooltip.hidden = true;
   }
-  function followPointer(event) {
-    pointer = event;
+  function hover(event) {
+    pointer = pointerAt(event, false);
     if (!tooltip.hidden) showToolTip();
     else {
       clearTimeout(tooltipTimer);
       tooltipTimer = setTimeout(showToolTip, 500);
     }
   }
+  function pressed(event) {
+    return event.pointerType === "touch" || (event.pointerType === "pen" && event.buttons !== 0);
+  }
+  function pointerDown(event) {
+    if (!pressed(event)) {
+      hideToolTip(); // a click hides it, as on the desktop
+      return;
+    }
+    if (touch) return; // a second finger reads nothing
+    const onReading = !tooltip.hidden && pointer !== null && pointer.pressed;
+    hideToolTip();
+    touch = { id: event.pointerId, x: event.clientX, y: event.clientY, moved: false,
+              onReading: onReading };
+    picture.setPointerCapture(event.pointerId);
+    if (!onReading) {
+      pointer = pointerAt(event, true);
+      showToolTip();
+    }
+  }
+  function pointerMove(event) {
+    if (touch && event.pointerId === touch.id) {
+      if (Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > tapSlopPx)
+        touch.moved = true;
+      if (touch.moved || !touch.onReading) {
+        pointer = pointerAt(event, true);
+        showToolTip();
+      }
+    } else if (!touch && !pressed(event)) {
+      hover(event);
+    }
+  }
+  function pointerUp(event) {
+    if (!touch || event.pointerId !== touch.id) return;
+    const tapOnReading = touch.onReading && !touch.moved;
+    touch = null;
+    if (tapOnReading) hideToolTip();
+  }
+  function pointerLeave(event) {
+    if (event.pointerType !== "touch" && !touch) hideToolTip();
+  }
+
+  // A tap anywhere but on the chart takes the reading away.
+  document.addEventListener("pointerdown", function (event) {
+    if (!picture || !picture.contains(event.target)) hideToolTip();
+  }, true);
 
   dialogOk.addEventListener("click", function () {
     dialog.close();
@@ -198,9 +291,15 @@ var pageToolkit = (function () {
       pictureCanvas = document.createElement("canvas");
       pictureBorder = border;
       picture.appendChild(pictureCanvas);
-      picture.addEventListener("mousemove", followPointer);
-      picture.addEventListener("mouseleave", hideToolTip);
-      picture.addEventListener("mousedown", hideToolTip);
+      picture.addEventListener("pointerdown", pointerDown);
+      picture.addEventListener("pointermove", pointerMove);
+      picture.addEventListener("pointerup", pointerUp);
+      picture.addEventListener("pointercancel", hideToolTip);
+      picture.addEventListener("pointerleave", pointerLeave);
+      // A finger held still to read would otherwise open the browser's menu for the canvas.
+      picture.addEventListener("contextmenu", function (event) {
+        if (touch) event.preventDefault();
+      });
       place(picture, rect);
       box.appendChild(picture);
     },
