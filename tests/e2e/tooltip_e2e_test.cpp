@@ -3,6 +3,7 @@
 #include "../defaultwindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,41 @@ TEST(ChartToolTip, AppearsOverTheChartAndFollowsThePointer)
         },
         second))
         << "the reading did not change with the pointer";
+}
+
+// On a screen of 640 × 480, low and right in the chart: the tooltip wraps its long lines
+// instead of running past the screen's right edge, and it keeps off the pointer.
+TEST(ChartToolTip, StaysOnASmallScreenAndOffThePointer)
+{
+    if (const auto tool = X11Session::missingTool())
+        GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
+    X11Session session("640x480");
+    session.start({THERMISTOR_CHART_BINARY});
+    const auto windows = session.waitForWindows(title, 1);
+    ASSERT_EQ(windows.size(), 1u) << "the window did not appear";
+    const std::string window = windows[0];
+    Screenshot shot;
+    session.click(window, 287, 17);
+    ASSERT_TRUE(session.waitForScreenshot(
+        window,
+        [](const Screenshot& s) {
+            return s.at(plotLeftPx, plotTopPx + defaultCurveRows[0].resistanceRow) ==
+                   Screenshot::Pixel{0, 255, 0};
+        },
+        shot));
+    session.run("xdotool mousemove --window " + window + " " + std::to_string(plotLeftPx + 220) +
+                " " + std::to_string(plotTopPx + 200));
+    Screenshot screen;
+    ASSERT_TRUE(session.waitForScreenshot(
+        "root", [](const Screenshot& s) { return !toolTipIn(s).empty(); }, screen))
+        << "no tooltip over the chart";
+    const Box box = toolTipIn(screen);
+    // "x:361 y:361 screen:0 window:…": the pointer on the screen.
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(session.run("xdotool getmouselocation").c_str(), "x:%d y:%d", &x, &y), 2);
+    EXPECT_LT(box.right, screen.width - 1) << "the tooltip runs past the screen's edge";
+    EXPECT_FALSE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
+        << "the tooltip covers the pointer at " << x << ", " << y;
 }
 
 } // namespace
