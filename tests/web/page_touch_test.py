@@ -135,6 +135,9 @@ class TouchAndToolTip(unittest.TestCase):
             self.assertEqual(self.shown_once(self.readings[column]), self.readings[column])
             self.assertTrue(self.shown().startswith(f"{DEGREES[column]}\u00a0℃："))
             self.assert_clear_of(point, FINGER_PAD)
+            # low in the chart there is room above the finger, away from the hand below
+            _, _, _, bottom, _, _ = self.page.js(TOOLTIP_BOX)
+            self.assertLessEqual(bottom, point[1] - FINGER_PAD)
         self.touch("touchEnd")
         self.assertEqual(self.shown(), self.readings[239], "lifted, it stays")
         # a tap on the window's box beside the chart, on the axis labels
