@@ -1,6 +1,7 @@
 #include "form1behaviour.h"
 
 #include "chartbackground.h"
+#include "chartoutcome.h"
 #include "chartscale.h"
 #include "chartsummary.h"
 #include "curvedrawing.h"
@@ -52,6 +53,7 @@ void Form1Behaviour::Command1_Click()
     if (reading.error) {
         m_toolkit.presentPicture();
         describeChart(noCurvesSummary());
+        announce({});
         m_toolkit.showMessage(unreadableFieldMessage(*reading.error), MessageKind::Warning,
                               reading.error->index);
         return;
@@ -73,12 +75,14 @@ FieldTexts Form1Behaviour::fieldTexts() const
     return texts;
 }
 
-// The curves in words: the chart's summary, and the message where a curve does not
-// show whole.
+// The curves in words: the chart's summary, what a screen reader is told, and the
+// message where a curve does not show whole. The outcome goes first: a message box may
+// hold the program until it is closed.
 void Form1Behaviour::tellOutcome(const FieldValues& values, const std::array<Curve, 3>& curves)
 {
     const auto reports = reportCurves(values, curves);
     describeChart(chartSummary(curves, reports));
+    announce(chartOutcome(reports));
     if (const std::string message = curveFindingsMessage(values, reports); !message.empty())
         m_toolkit.showMessage(message, MessageKind::Warning, std::nullopt);
 }
@@ -87,6 +91,15 @@ void Form1Behaviour::describeChart(std::string summary)
 {
     m_summary = std::move(summary);
     m_toolkit.describeChart(m_summary, chartToolTip(m_summary));
+}
+
+// Each outcome once: a Calculate that draws what the last one drew tells nothing new.
+void Form1Behaviour::announce(std::string outcome)
+{
+    if (outcome == m_announced)
+        return;
+    m_announced = std::move(outcome);
+    m_toolkit.announce(m_announced);
 }
 
 // The curves at the whole degree under the pointer, above the summary; the summary alone

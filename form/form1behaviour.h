@@ -31,6 +31,7 @@ private:
     FieldTexts fieldTexts() const;
     void tellOutcome(const FieldValues& values, const std::array<Curve, 3>& curves);
     void describeChart(std::string summary);
+    void announce(std::string outcome);
 
     FormToolkit& m_toolkit;
     bool m_loaded = false;
@@ -39,4 +40,7 @@ private:
     std::optional<std::array<Curve, 3>> m_shownCurves;
     // What the chart shows, in words: the base of its tooltip.
     std::string m_summary;
+    // What a screen reader was last told of a Calculate's outcome; empty after a failed
+    // one, whose message told it all.
+    std::string m_announced;
 };

@@ -32,6 +32,9 @@ public:
     // What the chart shows in words, for a screen reader, and the chart's tooltip where
     // the pointer gives no reading.
     virtual void describeChart(std::string_view summary, std::string_view toolTip) = 0;
+    // Tells a screen reader what a Calculate drew, politely, after what it is reading; an
+    // empty text tells nothing and takes back what the toolkit keeps of the last outcome.
+    virtual void announce(std::string_view outcome) = 0;
 
     // The window's own drawing, the axis labels; Picture1's inside, the grid and curves.
     virtual DrawingSurface& formSurface() = 0;

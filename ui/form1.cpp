@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "announcement.h"
+
 #include "captions.h"
 #include "picturebox.h"
 #include "qtdrawingsurface.h"
@@ -170,6 +172,8 @@ void Form1::describeChart(std::string_view summary, std::string_view toolTip)
 DrawingSurface& Form1::pictureSurface() { return m_picture1->surface(); }
 
 // Painted now, not after the rest of the click and a turn of the event loop.
+void Form1::announce(std::string_view outcome) { announcePolitely(*m_command1, fromUtf8(outcome)); }
+
 void Form1::presentPicture() { m_picture1->repaint(); }
 
 void Form1::remakeSurfaces(double ratio)

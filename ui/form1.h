@@ -52,6 +52,8 @@ private:
     void showMessage(std::string_view text, MessageKind kind,
                      std::optional<std::size_t> selectedAfter) override;
     void describeChart(std::string_view summary, std::string_view toolTip) override;
+    // As said by the button just pressed, which has the focus.
+    void announce(std::string_view outcome) override;
     DrawingSurface& formSurface() override { return m_form; }
     DrawingSurface& pictureSurface() override;
     void presentPicture() override;

@@ -6,6 +6,7 @@ var pageToolkit = (function () {
   const box = document.getElementById("form1");
   const formCanvas = document.getElementById("form1-canvas");
   const summary = document.getElementById("chart-summary");
+  const outcome = document.getElementById("outcome");
   const tooltip = document.getElementById("tooltip");
   const dialog = document.getElementById("message");
   const dialogText = document.getElementById("message-text");
@@ -329,6 +330,10 @@ var pageToolkit = (function () {
     },
     setChartDescription: function (text) {
       summary.textContent = text;
+    },
+    // The live region speaks each new text once; an empty one clears it, silently.
+    announce: function (text) {
+      outcome.textContent = text;
     },
     showMessage: function (text, field) {
       hideToolTip();

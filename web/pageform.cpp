@@ -105,6 +105,8 @@ void PageForm::describeChart(std::string_view summary, std::string_view)
     setChartDescription(summary);
 }
 
+void PageForm::announce(std::string_view outcome) { announceInLiveRegion(outcome); }
+
 void PageForm::present()
 {
     m_form.present();

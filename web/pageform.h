@@ -15,6 +15,7 @@ public:
     void showMessage(std::string_view text, MessageKind kind,
                      std::optional<std::size_t> selectedAfter) override;
     void describeChart(std::string_view summary, std::string_view toolTip) override;
+    void announce(std::string_view outcome) override;
     DrawingSurface& formSurface() override { return m_form; }
     DrawingSurface& pictureSurface() override { return m_picture; }
     void presentPicture() override { m_picture.present(); }

@@ -67,6 +67,9 @@ EM_JS(void, jsSetChartDescription, (const char* text, int length), {
 EM_JS(void, jsShowMessage, (const char* text, int length, int focusField), {
     pageToolkit.showMessage(UTF8ToString(text, length), focusField);
 });
+EM_JS(void, jsAnnounce, (const char* text, int length), {
+    pageToolkit.announce(UTF8ToString(text, length));
+});
 EM_JS(double, jsDevicePixelRatio, (), { return pageToolkit.devicePixelRatio(); });
 EM_JS(void, jsPutCanvasImage, (int canvas, const unsigned char* bytes, int width, int height,
                                int canvasWidth, int canvasHeight, int border), {
@@ -145,6 +148,8 @@ void showMessage(std::string_view text, int focusField)
 {
     jsShowMessage(text.data(), length(text), focusField);
 }
+
+void announceInLiveRegion(std::string_view text) { jsAnnounce(text.data(), length(text)); }
 
 double devicePixelRatio() { return jsDevicePixelRatio(); }
 

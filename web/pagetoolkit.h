@@ -52,6 +52,10 @@ void setChartDescription(std::string_view summary);
 // the field named (its whole text selected), or back to where it was for -1.
 void showMessage(std::string_view text, int focusField);
 
+// The page's polite live region takes the text, which a screen reader then reads once;
+// an empty text leaves it silent.
+void announceInLiveRegion(std::string_view text);
+
 // The device pixels per CSS pixel the page shows at now, as the script reads it.
 double devicePixelRatio();
 

@@ -1,6 +1,7 @@
 #include "form1behaviour.h"
 #include "recordingtoolkit.h"
 
+#include "chartoutcome.h"
 #include "chartsummary.h"
 #include "curvemessages.h"
 #include "curvereport.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,7 +77,7 @@ TEST(Form1Click, ClearsReadsDrawsShowsTheCurvesThenSaysWhatTheyShow)
     EXPECT_EQ(f.toolkit.steps, joined({{"Picture1.AutoRedraw = off", "Picture1.Cls"},
                                        readsTheFields,
                                        threeCurves,
-                                       {"present Picture1", "describe"}}));
+                                       {"present Picture1", "describe", "announce"}}));
     EXPECT_TRUE(f.toolkit.messages.empty());
     const auto curves = computeCurves(defaultParameters());
     EXPECT_EQ(f.toolkit.summary, chartSummary(curves, reportCurves(defaultFieldValues(), curves)));
@@ -89,8 +91,46 @@ TEST(Form1Click, AnUnreadableFieldClearsTheChartAndSaysSoWithoutDrawing)
     f.calculate({{5, "abc"}});
     EXPECT_EQ(f.toolkit.steps, joined({{"Picture1.AutoRedraw = off", "Picture1.Cls"},
                                        readsTheFields,
-                                       {"present Picture1", "describe", "message"}}));
+                                       {"present Picture1", "describe", "announce", "message"}}));
     EXPECT_EQ(f.toolkit.summary, noCurvesSummary());
+}
+
+// A screen reader is told each new outcome once, before any message that holds the
+// program; a Calculate that draws what the last one drew tells nothing. An unreadable
+// field's message tells what went wrong: the outcome is taken back, silently, so that
+// the same curves drawn after it are news again.
+TEST(Form1Click, TellsAScreenReaderEachNewOutcomeOnce)
+{
+    const auto outcomeOf = [](const std::map<std::size_t, double>& typed) {
+        FieldValues v = defaultFieldValues();
+        for (const auto& [field, value] : typed)
+            v[field] = value;
+        return chartOutcome(reportCurves(v, computeCurves(parametersOf(v))));
+    };
+    const std::string defaults = outcomeOf({});
+    const std::string nZero = outcomeOf({{5, 0}});
+    LoadedForm f;
+    EXPECT_TRUE(f.toolkit.announcements.empty()) << "nothing before the first Calculate";
+    const struct {
+        const char* step;
+        std::map<std::size_t, std::string> typed;
+        std::vector<std::string> told;
+    } steps[] = {
+        {"defaults", {}, {defaults}},   {"unchanged", {}, {}},
+        {"N = 0", {{5, "0"}}, {nZero}}, {"unreadable N", {{5, "abc"}}, {""}},
+        {"unreadable again", {}, {}},   {"defaults after a failure", {{5, "2048"}}, {defaults}},
+    };
+    for (const auto& s : steps) {
+        f.toolkit.announcements.clear();
+        f.calculate(s.typed);
+        EXPECT_EQ(f.toolkit.announcements, s.told) << s.step;
+        if (!f.toolkit.messages.empty()) {
+            const auto told = std::find(f.toolkit.steps.begin(), f.toolkit.steps.end(), "announce");
+            const auto shown = std::find(f.toolkit.steps.begin(), f.toolkit.steps.end(), "message");
+            EXPECT_TRUE(told == f.toolkit.steps.end() || told < shown) << s.step;
+            f.toolkit.messages.clear();
+        }
+    }
 }
 
 // Which message each kind of failure shows, and the field that has the focus, its text

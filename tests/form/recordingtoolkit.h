@@ -23,6 +23,7 @@ public:
     std::vector<Message> messages;
     std::string summary;
     std::string toolTip;
+    std::vector<std::string> announcements;
     double ratio = 1;
 
     std::string fieldText(std::size_t field) const override
@@ -46,6 +47,11 @@ public:
         record("describe");
         summary = chartSummary;
         toolTip = chartToolTip;
+    }
+    void announce(std::string_view outcome) override
+    {
+        record("announce");
+        announcements.emplace_back(outcome);
     }
     DrawingSurface& formSurface() override { return m_form; }
     DrawingSurface& pictureSurface() override { return m_picture; }
