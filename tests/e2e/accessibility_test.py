@@ -5,7 +5,8 @@ accessibility_test.py BINARY TEXTS [CHECK]: starts Xvfb, a session bus, the AT-S
 launcher and the tool, then reads the accessibility tree with pyatspi and compares it
 with the texts that the program TEXTS prints, made by the window's own functions.
 CHECK is
-  tree          the names, the chart's description and the alert (the default)
+  tree          the names, the chart's description, the outcome of each 計算 announced
+                once, and the alert (the default)
   userBus       the tree where the bus is only found as $XDG_RUNTIME_DIR/bus, as
                 systemd's user bus is, and the tool is told no address
   contextMenu   a field's context menu, opened with the right button, is in Japanese
@@ -134,6 +135,44 @@ def check_context_menu(application, fields, all_nodes, display):
     check(all(is_japanese(n) for n in names or []), "every item in Japanese: %r" % names)
 
 
+# How the window tells a screen reader what a 計算 drew: Qt 6.8 and later announce it;
+# an older Qt changes the description of the button just pressed, which a screen reader
+# speaks for the widget with the focus.
+OUTCOME_EVENTS = ("object:announcement", "object:property-change:accessible-description")
+
+
+def outcome_events(press, settle=2.0):
+    """What the window tells a screen reader of an outcome while press() runs and for
+    settle seconds after: (the event, its text) for each announcement and each change of
+    the 計算 button's description; the chart's description is no outcome."""
+    import pyatspi
+    from gi.repository import GLib
+    heard = []
+
+    def on_event(event):
+        if event.type.startswith("object:announcement"):
+            heard.append(("announcement", event.any_data))
+        elif event.source is not None and event.source.name == "計算":
+            # The new description as the button now has it: Qt 6.4 sends the event
+            # without it.
+            heard.append(("description", event.source.description))
+
+    for kind in OUTCOME_EVENTS:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    loop = GLib.MainLoop()
+    GLib.idle_add(lambda: press() and False)
+    GLib.timeout_add(int(settle * 1000), loop.quit)
+    loop.run()
+    for kind in OUTCOME_EVENTS:
+        pyatspi.Registry.deregisterEventListener(on_event, kind)
+    return heard
+
+
+def said(heard):
+    """The texts a screen reader is given to say; an emptied description says nothing."""
+    return [text for _, text in heard if text]
+
+
 def main():
     global TEXTS
     binary = sys.argv[1]
@@ -214,15 +253,43 @@ def main():
         check(chart.description == TEXTS["noCurves"],
               "description before 計算: %r" % chart.description)
 
-        button.queryAction().doAction(0)
+        # As a user presses it, with the focus on it.
+        button.queryComponent().grabFocus()
+        heard = outcome_events(lambda: button.queryAction().doAction(0))
         summary = TEXTS["defaultSummary"]
         got = wait_for(lambda: chart.description if chart.description == summary else None)
         check(got == summary, "description after 計算: %r" % chart.description)
+        print("after 計算:", heard)
+        check(said(heard) == [TEXTS["defaultOutcome"]], "the outcome once: %r" % heard)
+        heard = outcome_events(lambda: button.queryAction().doAction(0))
+        check(said(heard) == [], "nothing new, nothing said: %r" % heard)
 
         n_field = [f for f in fields if f.name == TEXTS["nFieldName"]][0]
+
+        def close_alert():
+            for node in all_nodes(application() or app):
+                if node.getRole() == pyatspi.ROLE_ALERT:
+                    for ok in all_nodes(node):
+                        if ok.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                            ok.queryAction().doAction(0)
+                            return True
+            return False
+
+        # N = 0: the resolution cannot be computed, and a message says so as well.
+        n_field.queryEditableText().setTextContents("0")
+        heard = outcome_events(lambda: button.queryAction().doAction(0))
+        check(said(heard) == [TEXTS["nZeroOutcome"]], "the outcome for N = 0: %r" % heard)
+        check(wait_for(close_alert), "the message for N = 0 closed")
+        n_field.queryEditableText().setTextContents("2048")
+        button.queryComponent().grabFocus()
+        heard = outcome_events(lambda: button.queryAction().doAction(0))
+        check(said(heard) == [TEXTS["defaultOutcome"]], "the outcome again: %r" % heard)
+
         editable = n_field.queryEditableText()
         editable.setTextContents("abc")
-        button.queryAction().doAction(0)
+        heard = outcome_events(lambda: button.queryAction().doAction(0))
+        # The alert tells what went wrong; no outcome is announced beside it.
+        check(said(heard) == [], "an unreadable field, no outcome: %r" % heard)
 
         def alert_text():
             for node in all_nodes(application() or app):
@@ -235,6 +302,11 @@ def main():
         text = wait_for(alert_text)
         wanted = TEXTS["nNotANumberAlert"]
         check(text is not None and wanted in text, "the alert says: %r" % text)
+        check(wait_for(close_alert), "the alert closed")
+        n_field.queryEditableText().setTextContents("2048")
+        heard = outcome_events(lambda: button.queryAction().doAction(0))
+        check(said(heard) == [TEXTS["defaultOutcome"]],
+              "after a failure the same outcome is news again: %r" % heard)
     finally:
         if tool:
             tool.terminate()

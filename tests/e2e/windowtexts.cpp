@@ -1,6 +1,7 @@
 // Prints, as JSON, the texts the real window shows a screen reader, made by the same
 // functions the window uses: the accessibility test compares the tree with them.
 #include "captions.h"
+#include "chartoutcome.h"
 #include "chartsummary.h"
 #include "fieldmessages.h"
 #include "keeptogether.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[])
     const auto curves = computeCurves(defaultParameters());
     FieldTexts texts = defaultFieldTexts();
     texts[field::N] = "abc";
+    FieldValues nZero = defaultFieldValues();
+    nZero[field::N] = 0;
+    const auto nZeroCurves = computeCurves(parametersOf(nZero));
     const QJsonObject all{
         {"fieldNames", fieldNames},
         {"nFieldName", fromUtf8(fieldAccessibleName(field::N))},
@@ -31,6 +35,8 @@ int main(int argc, char* argv[])
         {"noCurves", fromUtf8(noCurvesSummary())},
         {"defaultSummary",
          fromUtf8(chartSummary(curves, reportCurves(defaultFieldValues(), curves)))},
+        {"defaultOutcome", fromUtf8(chartOutcome(reportCurves(defaultFieldValues(), curves)))},
+        {"nZeroOutcome", fromUtf8(chartOutcome(reportCurves(nZero, nZeroCurves)))},
         {"nNotANumberAlert",
          fromUtf8(keptTogether(unreadableFieldMessage(*readParameters(texts).error)))},
     };

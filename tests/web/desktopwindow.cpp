@@ -4,8 +4,10 @@
 // Picture1's inside to PICTURE.png and prints as JSON what the window shows in words:
 // the message it showed (as its box lays it out, "" for none), the chart's tooltip for
 // the pointer X pixels right of the plot area's left edge, halfway down, for each X,
-// every control's geometry in pixels, the captions, the fields' names and tooltips, and the chart's
-// name and summary.
+// every control's geometry in pixels, the captions, the fields' names and tooltips, the chart's
+// name and summary, and the outcome a screen reader is told of the 計算, in the words the
+// window's form takes for it ("" where a field cannot be read).
+#include "chartoutcome.h"
 #include "form1.h"
 #include "keeptogether.h"
 #include "picturebox.h"
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QString outcome;
     Form1 form;
     QString message;
     form.setMessageSink(
@@ -43,6 +46,12 @@ int main(int argc, char* argv[])
         for (int i = 0; i < fieldCount; ++i)
             form.Text1(i)->setText(QString::fromUtf8(argv[2 + i]));
         form.Command1()->click();
+        FieldTexts texts;
+        for (int i = 0; i < fieldCount; ++i)
+            texts[static_cast<std::size_t>(i)] = argv[2 + i];
+        if (const ParameterReading reading = readParameters(texts); reading.parameters)
+            outcome = fromUtf8(
+                chartOutcome(reportCurves(*reading.values, computeCurves(*reading.parameters))));
     }
     PictureBox* picture = form.Picture1();
     if (!picture->surface().shownImage().save(QString::fromLocal8Bit(argv[1]), "PNG"))
@@ -85,6 +94,7 @@ int main(int argc, char* argv[])
                             {"fieldToolTips", fieldToolTips},
                             {"chartName", picture->accessibleName()},
                             {"summary", picture->accessibleDescription()},
+                            {"outcome", outcome},
                             {"buttonText", form.Command1()->text()}};
     const QByteArray json = QJsonDocument(words).toJson();
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
