@@ -78,7 +78,8 @@ var pageToolkit = (function () {
   // from it: a finger's pad, or the arrow of a mouse below and right of its tip.
   let pointer = null;
   // The finger or pen on the chart: its id, whether it has moved off the spot it came
-  // down on, and whether it came down on a reading already up, which a tap then takes away.
+  // down on, and whether it came down on a reading already up, which it then took away
+  // and shows again only once it is dragged.
   let touch = null;
   const tapSlopPx = 8;
   function pointerAt(event, pressed) {
@@ -188,11 +189,9 @@ var pageToolkit = (function () {
       hover(event);
     }
   }
+  // Lifted, the reading stays up; a tap on one already up took it away as it came down.
   function pointerUp(event) {
-    if (!touch || event.pointerId !== touch.id) return;
-    const tapOnReading = touch.onReading && !touch.moved;
-    touch = null;
-    if (tapOnReading) hideToolTip();
+    if (touch && event.pointerId === touch.id) touch = null;
   }
   function pointerLeave(event) {
     if (event.pointerType !== "touch" && !touch) hideToolTip();
