@@ -9,6 +9,7 @@ import unittest
 
 import marionette
 import pagebrowser
+from tooltiplines import LINE_STARTS
 
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
@@ -50,6 +51,25 @@ class InFirefox(unittest.TestCase):
         self.assertEqual(pagebrowser.chart_differences(after, desktop), ([], []))
         self.assertEqual(self.firefox.script(
             "return document.getElementById('chart-summary').textContent"), words["summary"])
+
+    def test_the_tooltips_lines_break_only_between_items(self):
+        # The program's tooltip at 37.5 ℃, in the tooltip's box as wide as it may be and
+        # in one narrower, as a narrow page makes it: Firefox lays the lines out itself.
+        self.firefox.click("#command1")
+        for width in ("300px", "200px"):
+            with self.subTest(width=width):
+                starts = self.firefox.script(
+                    "const t = document.getElementById('tooltip');"
+                    "t.textContent = UTF8ToString(Module._pageToolTipAt(90));"
+                    "t.hidden = false; t.style.left = '0px'; t.style.top = '0px';"
+                    f"t.style.maxWidth = '{width}';"
+                    f"const starts = (function () {{ {LINE_STARTS} }})();"
+                    "t.hidden = true; t.style.maxWidth = '';"
+                    "return [starts, t.textContent.split('\\n').length];")
+                lines, own = starts
+                self.assertGreater(len(lines), own - 1, "it wraps")
+                for before, after in lines:
+                    self.assertIn(before, "、・\n", f"a line starts at «{after}»")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import time
 import unittest
 
 import pagebrowser
+from tooltiplines import LINE_STARTS
 
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
 RATIO = float(sys.argv[3]) if len(sys.argv) > 3 else 1
@@ -25,22 +26,6 @@ TOOLTIP = "document.getElementById('tooltip')"
 TOOLTIP_BOX = ("const t = document.getElementById('tooltip'), r = t.getBoundingClientRect();"
                "return t.hidden ? null : [r.left, r.top, r.right, r.bottom,"
                " document.documentElement.clientWidth, document.documentElement.clientHeight];")
-# Every place where the tooltip's text starts a new line, as the character before it and
-# the few after, read from the rectangles the browser gives each character.
-LINE_STARTS = """
-const node = document.getElementById('tooltip').firstChild, text = node.data;
-const range = document.createRange(), starts = [];
-let top = null;
-for (let i = 0; i < text.length; ++i) {
-  if (text[i] === '\\n') continue;
-  range.setStart(node, i); range.setEnd(node, i + 1);
-  const rects = range.getClientRects();
-  if (!rects.length) continue;
-  if (top !== null && rects[0].top > top + 1) starts.push([text[i - 1], text.substr(i, 6)]);
-  top = rects[0].top;
-}
-return starts;
-"""
 
 
 class TouchAndToolTip(unittest.TestCase):
