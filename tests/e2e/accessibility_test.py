@@ -288,8 +288,10 @@ def main():
         editable = n_field.queryEditableText()
         editable.setTextContents("abc")
         heard = outcome_events(lambda: button.queryAction().doAction(0))
-        # The alert tells what went wrong; no outcome is announced beside it.
+        # The alert tells what went wrong; no outcome is announced beside it, and the
+        # button keeps none from before for a screen reader to find on it later.
         check(said(heard) == [], "an unreadable field, no outcome: %r" % heard)
+        check(button.description == "", "the button's description: %r" % button.description)
 
         def alert_text():
             for node in all_nodes(application() or app):
