@@ -52,10 +52,12 @@ class TouchAndToolTip(unittest.TestCase):
             "return [r.left, r.top];")
         return left + 2 + column + 0.5, top + 2 + row + 0.5
 
-    def touch(self, kind, *points):
+    def touch(self, kind, *points, radius=10):
+        """A finger's touch; a radius of 0 is a screen that tells no size of contact."""
         self.page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": kind, "touchPoints": [
-                {"x": x, "y": y, "radiusX": 10, "radiusY": 10, "id": 0} for x, y in points]})
+                {"x": x, "y": y, "radiusX": radius, "radiusY": radius, "id": 0}
+                for x, y in points]})
 
     def tap(self, point):
         self.touch("touchStart", point)
@@ -146,7 +148,7 @@ class TouchAndToolTip(unittest.TestCase):
                 self.page.driver.set_window_size(640, browser_part + height if height else 560)
                 point = self.plot_point(column, row)
                 if tool == "finger":
-                    self.touch("touchStart", point)
+                    self.touch("touchStart", point, radius=0)
                     self.page.wait_for(f"!{TOOLTIP}.hidden")
                     self.assert_clear_of(point, FINGER_PAD)
                     self.touch("touchEnd")
