@@ -1,59 +1,44 @@
-"""bench/page-measure's figures: usage (with $RUNS, $XWAIT, $TOOL and a display set)
-    pagemeasure.py PAGE"""
+"""bench/page-measure's figures: usage (with $RUNS set)
+    pagemeasure.py REFERENCE PAGE [NAME=PAGE ...]
+
+Each round opens, in Chromium and in Firefox, a bare page of one Japanese line, the
+hand-written reference page and each page named, in turn (the order turning from round
+to round), from about:blank, with a quiet moment before each; the time is the
+navigation's start to the first contentful paint. The page's own marks give its steps.
+Then each page is opened alone in a fresh browser a few times, and its renderer's
+proportional set size read from /proc."""
 import os
+import shutil
 import statistics
-import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import marionette  # noqa: E402
 import pagebrowser  # noqa: E402
 
-TITLE = "サーミスタの温度特性と発振周波数"
 runs = int(os.environ.get("RUNS", "15"))
+QUIET_S = 0.5
+MEMORY_RUNS = int(os.environ.get("MEMORY_RUNS", "5"))
 
+# The page's marks, in the order it sets them, after the navigation timing's own.
+STEPS = [("the file read (responseEnd)", None),
+         ("the first script in the head starts", "thermistor-chart: script started"),
+         ("the program's script starts", "thermistor-chart: program started"),
+         ("the WebAssembly ready", "thermistor-chart: program ready"),
+         ("Load done: controls, grid and labels", "thermistor-chart: grid drawn")]
 
-def summary(values):
-    return (f"{statistics.median(values):.1f} ms "
-            f"({min(values):.1f}–{max(values):.1f})")
-
-
-def desktop_launch():
-    """Launch to the grid painted: a grey 5 °C line at window pixel (58, 160)."""
-    time.sleep(1)
-    out = subprocess.run([os.environ["XWAIT"], "launch", TITLE, "58", "160", "808080", "--",
-                          os.environ["TOOL"]], capture_output=True, text=True, check=True).stdout
-    ms, pid = out.split()[:2]
-    try:
-        os.killpg(int(pid), 15)
-    except ProcessLookupError:
-        pass
-    return float(ms)
-
-
-def page_open(page):
-    """Navigation start to the first paint, which holds the grid: the grid is drawn
-    before it, as the mark the page's script sets at the end of Load shows."""
-    time.sleep(1)
-    page.driver.get("about:blank")
-    page.open()
-    page.wait_for("performance.getEntriesByType('paint').length > 0")
-    started, drawn, painted = page.js(
-        "const mark = name => performance.getEntriesByName(name)[0].startTime;"
-        "return [mark('thermistor-chart: script started'), mark('thermistor-chart: grid drawn'),"
-        "        mark('first-contentful-paint')];")
-    assert drawn <= painted, "the first paint came before the grid"
-    return started, drawn, painted
-
-
-def floor_open(page, url):
-    """The same for a page with one line of text and no script: the browser's own floor."""
-    time.sleep(1)
-    page.driver.get("about:blank")
-    page.driver.get(url)
-    page.wait_for("performance.getEntriesByType('paint').length > 0")
-    return page.js("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
-
+TIMES = """
+const paint = performance.getEntriesByName('first-contentful-paint')[0];
+if (!paint) return null;
+const mark = name => {
+  const found = performance.getEntriesByName(name);
+  return found.length ? found[0].startTime : null;
+};
+return [paint.startTime, performance.getEntriesByType('navigation')[0].responseEnd,
+        %s];
+""" % ", ".join(f"mark({name!r})" for _, name in STEPS[1:])
 
 CLICK = """
 const done = arguments[arguments.length - 1];
@@ -65,39 +50,221 @@ requestAnimationFrame(() => setTimeout(() => done([script, performance.now() - s
 """
 
 
+def summary(values):
+    values = [v for v in values if v is not None]
+    if not values:
+        return "—"
+    return f"{statistics.median(values):.1f} ms ({min(values):.1f}–{max(values):.1f})"
+
+
+class Session(pagebrowser.Page):
+    """The page tests' Chromium session, opening nothing by itself."""
+
+    def open(self):
+        pass
+
+
+class Chromium:
+    name = "Chromium"
+
+    def __init__(self, folder):
+        self.page = Session(os.path.join(folder, "bare.html"))
+        self.driver = self.page.driver
+
+    def open(self, url):
+        self.driver.get("about:blank")
+        time.sleep(QUIET_S)
+        self.driver.get(url)
+
+    def script(self, source):
+        return self.driver.execute_script(source)
+
+    def click_times(self):
+        return self.driver.execute_async_script(CLICK)
+
+    def root_pid(self):
+        return self.driver.service.process.pid
+
+    def close(self):
+        self.page.close()
+
+
+class Firefox:
+    name = "Firefox"
+
+    def __init__(self, folder):
+        del folder
+        self.firefox = marionette.Firefox(shutil.which("firefox-esr") or shutil.which("firefox"),
+                                          640, 560)
+
+    def open(self, url):
+        self.firefox.open("about:blank")
+        time.sleep(QUIET_S)
+        self.firefox.open(url)
+
+    def script(self, source):
+        return self.firefox.script(source)
+
+    def root_pid(self):
+        return self.firefox.process.pid
+
+    def close(self):
+        self.firefox.close()
+
+
+def opening(browser, url):
+    browser.open(url)
+    end = time.monotonic() + 10
+    while True:
+        times = browser.script(TIMES)
+        if times:
+            return times
+        if time.monotonic() > end:
+            raise AssertionError(f"{browser.name}: no first paint of {url}")
+        time.sleep(0.02)
+
+
+def descendants(pid):
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    parent = int(f.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def memory_kb(pid):
+    """The process's proportional set size and its private part (what it alone holds),
+    in kB. The PSS shares a library's pages among all processes that map it, so it
+    moves with how many other browsers run on the machine; the private part does not."""
+    sizes = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 3 and parts[2] == "kB":
+                sizes[parts[0].rstrip(":")] = int(parts[1])
+    return sizes["Pss"], sizes["Private_Clean"] + sizes["Private_Dirty"]
+
+
+def content_processes(browser):
+    """The browser's renderers (Chromium) or content processes (Firefox), without the
+    renderer of Chromium's own user interface."""
+    found = []
+    for pid in descendants(browser.root_pid()):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                command = f.read()
+        except OSError:
+            continue
+        # Chromium rewrites its processes' command lines as one string.
+        if b"--top-chrome-webui" in command:
+            continue
+        if b"--type=renderer" in command or b"-contentproc" in command:
+            found.append(pid)
+    return found
+
+
+def page_memory_mb(browser, url):
+    """The proportional set size of the process that holds the page, opened in a fresh
+    browser: the largest renderer in Chromium, which may keep the one of about:blank,
+    beside a spare one; in Firefox the largest of those started for the page, which
+    opens a file in a process of its own, beside processes of its own user interface
+    that are larger."""
+    browser.open("about:blank")
+    before = set(content_processes(browser)) if browser.name == "Firefox" else set()
+    browser.open(url)
+    time.sleep(1)
+    pss, private = max(memory_kb(pid) for pid in content_processes(browser) if pid not in before)
+    return pss / 1000, private / 1000
+
+
 def main():
-    page = pagebrowser.Page(sys.argv[1])
-    floor_page = os.path.join(page.folder, "floor.html")
-    with open(floor_page, "w", encoding="utf-8") as f:
-        f.write('<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>floor</title>'
+    reference, named = sys.argv[1], sys.argv[2:]
+    folder = tempfile.mkdtemp(prefix="thermistor-measure-")
+    bare = os.path.join(folder, "bare.html")
+    with open(bare, "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE html><html lang="ja"><meta charset="utf-8"><title>bare</title>'
                 "<p>サーミスタ</p></html>")
-    desktop, started, drawn, painted, floor, script, curves = [], [], [], [], [], [], []
+    pages = {"bare page": "file://" + bare}
+    shutil.copy(reference, os.path.join(folder, "reference.html"))
+    pages["reference page"] = "file://" + os.path.join(folder, "reference.html")
+    for entry in named:
+        name, path = entry.split("=", 1) if "=" in entry else ("page", entry)
+        # Each alone in a folder of its own, as the file is handed on.
+        os.mkdir(os.path.join(folder, name))
+        copy = os.path.join(folder, name, "thermistor-chart.html")
+        shutil.copy(path, copy)
+        pages[name] = "file://" + copy
+    names = list(pages)
+    print(f"rounds: {runs}, pages: " + ", ".join(
+        f"{n} ({os.path.getsize(u[7:]) / 1024:.1f} KiB)" for n, u in pages.items()))
     try:
-        for _ in range(runs):
-            desktop.append(desktop_launch())
-            s, d, p = page_open(page)
-            started.append(s)
-            drawn.append(d)
-            painted.append(p)
-            for _ in range(3):
-                s, c = page.driver.execute_async_script(CLICK)
-                script.append(s)
-                curves.append(c)
-            floor.append(floor_open(page, "file://" + floor_page))
+        for kind in (Chromium, Firefox):
+            times = {n: [] for n in names}
+            clicks = []
+            browser = kind(folder)
+            try:
+                for round_ in range(runs):
+                    turn = round_ % len(names)
+                    for name in names[turn:] + names[:turn]:
+                        times[name].append(opening(browser, pages[name]))
+                        if kind is Chromium and name not in ("bare page", "reference page"):
+                            clicks.append(browser.click_times())
+            finally:
+                browser.close()
+            if runs:
+                report(kind.name, names, times, clicks)
+            else:
+                print(f"\n{kind.name}:")
+            memory = {n: [] for n in names}
+            for _ in range(MEMORY_RUNS):
+                for name in names:
+                    fresh = kind(folder)
+                    try:
+                        memory[name].append(page_memory_mb(fresh, pages[name]))
+                    finally:
+                        fresh.close()
+            reference_pss = statistics.median(m[0] for m in memory["reference page"])
+            reference_private = statistics.median(m[1] for m in memory["reference page"])
+            print(f"  memory of the page's process, PSS and private, medians of {MEMORY_RUNS}:")
+            for name in names:
+                pss = statistics.median(m[0] for m in memory[name])
+                private = statistics.median(m[1] for m in memory[name])
+                print(f"    {name:<42} {pss:5.1f} MB ({pss / reference_pss:.2f} of the "
+                      f"reference's), private {private:5.1f} MB ({private / reference_private:.2f})")
     finally:
-        page.close()
-    print(f"pairs: {runs}, clicks: {len(script)}")
-    print(f"desktop: launch to grid painted          {summary(desktop)}")
-    print(f"page: open to its first script           {summary(started)}")
-    print(f"page: open to grid drawn (end of Load)   {summary(drawn)}")
-    print(f"page: open to grid painted (first paint) {summary(painted)}")
-    print(f"floor: a page of one Japanese line       {summary(floor)}")
-    print(f"ratio, page painted / desktop painted    "
-          f"{statistics.median(p / d for p, d in zip(painted, desktop)):.2f}")
-    print(f"ratio, floor painted / desktop painted   "
-          f"{statistics.median(f / d for f, d in zip(floor, desktop)):.2f}")
-    print(f"page: 計算 script time                    {summary(script)}")
-    print(f"page: 計算 to curves painted (next frame) {summary(curves)}")
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def report(browser, names, times, clicks):
+    print(f"\n{browser}, open to first paint, median (lowest–highest):")
+    for name in names:
+        print(f"  {name:<44} {summary([t[0] for t in times[name]])}")
+    for name in names[2:]:
+        paint = [t[0] for t in times[name]]
+        for base in ("bare page", "reference page"):
+            other = [t[0] for t in times[base]]
+            print(f"  ratio, {name} / {base:<28} "
+                  f"{statistics.median(p / o for p, o in zip(paint, other)):.2f}")
+    for name in names[2:]:
+        print(f"  {name}'s steps from the navigation:")
+        for i, (step, _) in enumerate(STEPS):
+            print(f"    {step:<42} {summary([t[1 + i] for t in times[name]])}")
+        late = sum(1 for t in times[name] if t[-1] is None or t[-1] > t[0])
+        if late:
+            print(f"    first paints before Load was done: {late} of {len(times[name])}")
+    if clicks:
+        print(f"  計算, script time                            {summary([c[0] for c in clicks])}")
+        print(f"  計算 to the next frame                       {summary([c[1] for c in clicks])}")
 
 
 main()
