@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Puts the page together: the HTML with its stylesheet, its start script and the
-program (emscripten's script with the WebAssembly inside) inlined, and a
-Content-Security-Policy that lets only those inline parts run and nothing connect,
-and the notices of what it embeds in a comment at its top, since the file travels alone.
+"""Puts the page together: the HTML with its stylesheet, its start script, the
+program's WebAssembly as base64 in a data block, which no browser runs as a script, and
+emscripten's runtime script inlined; a Content-Security-Policy that lets only the two
+scripts run and nothing connect; and the notices of what it embeds in a comment at its
+top, since the file travels alone.
 
-usage: assemblepage.py TEMPLATE STYLE START_SCRIPT PROGRAM NOTICES TITLE OUTPUT
+usage: assemblepage.py TEMPLATE STYLE START_SCRIPT PROGRAM WASM NOTICES TITLE OUTPUT
 """
 import base64
 import hashlib
@@ -25,16 +26,19 @@ def notices_comment(text):
 
 
 def main():
-    template, style, start, program, notices, title, output = sys.argv[1:8]
+    template, style, start, program, wasm, notices, title, output = sys.argv[1:9]
     read = lambda path: open(path, encoding="utf-8").read()
     style_text, start_text, program_text = read(style), read(start), read(program)
+    # Base64 holds no "<": the data block cannot end early.
+    with open(wasm, "rb") as binary:
+        wasm_text = base64.b64encode(binary.read()).decode("ascii")
     comment = notices_comment(read(notices))
     for name, text in (("stylesheet", style_text), ("start script", start_text),
                        ("program", program_text)):
         if "</script" in text.lower() or "</style" in text.lower():
             sys.exit(f"assemblepage: the {name} would end its element early")
-    # No source of any kind beyond the inline parts named by their hashes; the program
-    # compiles its WebAssembly from bytes it holds.
+    # No source of any kind beyond the inline parts named by their hashes; the start
+    # script compiles the WebAssembly from the bytes of the data block.
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {source_hash(start_text)} {source_hash(program_text)} 'wasm-unsafe-eval'",
@@ -47,9 +51,13 @@ def main():
     ])
     page = read(template)
     # The comment is neither script nor style: the policy's hashes do not cover it.
-    for mark, text in (("@NOTICES@", comment), ("@CSP@", policy), ("@TITLE@", title),
-                       ("@STYLE@", style_text),
-                       ("@START_SCRIPT@", start_text), ("@SCRIPT@", program_text)):
+    # The title names the tool in the document and in its notices.
+    if page.count("@TITLE@") < 1:
+        sys.exit(f"assemblepage: @TITLE@ is missing from {template}")
+    page = page.replace("@TITLE@", title)
+    for mark, text in (("@NOTICES@", comment), ("@CSP@", policy), ("@STYLE@", style_text),
+                       ("@WASM@", wasm_text), ("@START_SCRIPT@", start_text),
+                       ("@SCRIPT@", program_text)):
         if page.count(mark) != 1:
             sys.exit(f"assemblepage: {mark} must appear once in {template}")
         page = page.replace(mark, text)

@@ -1,14 +1,27 @@
-// Before the program's runtime: a failure to start it shows the page's notice, and its
-// steps are marked on the page's timeline for bench/page-measure to read.
+// Before the program's runtime: the WebAssembly that pagestart.js is compiling is
+// instantiated with the runtime's imports once both are there, the window shown as its
+// main begins, and a failure to start shows the page's notice. The steps are marked on
+// the page's timeline for bench/page-measure to read.
 performance.mark("thermistor-chart: program started");
+Module["instantiateWasm"] = function (imports, receiveInstance) {
+  window.pageProgram.then(function (module) {
+    return WebAssembly.instantiate(module, imports);
+  }).then(function (instance) {
+    receiveInstance(instance);
+  }, window.pageFailed);
+  return {};
+};
 Module["onAbort"] = function () {
   if (window.pageFailed) window.pageFailed();
 };
 Module["printErr"] = function (text) {
   console.error(text);
 };
+// Shown here, not before: the window's box without its controls is no frame to show.
+// Load, which follows at once, needs it shown to give R25 the focus.
 Module["onRuntimeInitialized"] = function () {
   performance.mark("thermistor-chart: program ready");
+  document.documentElement.classList.add("scripted");
 };
 Module["postRun"] = [function () {
   performance.mark("thermistor-chart: grid drawn");

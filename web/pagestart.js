@@ -1,23 +1,49 @@
-// Runs before the page's program: where that program cannot run, or fails before it
-// has drawn the window, the page says so instead of staying blank. The mark tells
-// bench/page-measure how much of the opening is the browser's before any of the page's
-// script runs.
+// Runs before the rest of the document is read. It starts compiling the page's
+// WebAssembly from the bytes in the data block above it, on the browser's own threads,
+// so that the program is ready about when the document is; and where the program cannot
+// run, or fails before it has drawn the window, it says so instead of leaving the page
+// blank. The marks tell bench/page-measure where the opening's time goes.
 (function () {
   "use strict";
   performance.mark("thermistor-chart: script started");
-  function fail() {
-    document.documentElement.classList.add("failed");
-    const notice = document.getElementById("notice");
+  const root = document.documentElement;
+  // Which of the two notices shows: the browser has no WebAssembly, or the page's own
+  // script failed in one that has.
+  function fail(reason) {
+    if (root.classList.contains("failed")) return;
+    root.classList.add("failed");
+    const notice = document.getElementById(reason === "no-webassembly" ? "notice-browser"
+                                                                        : "notice-error");
     if (notice) notice.hidden = false;
   }
-  window.pageFailed = fail;
-  document.documentElement.classList.add("scripted");
-  if (typeof WebAssembly !== "object") {
-    document.addEventListener("DOMContentLoaded", fail);
+  function whenParsed(action) {
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", action);
+    else action();
+  }
+  window.pageFailed = function () {
+    whenParsed(fail);
+  };
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
+    whenParsed(function () {
+      fail("no-webassembly");
+    });
     return;
   }
-  window.addEventListener("error", fail);
+  window.addEventListener("error", window.pageFailed);
   window.addEventListener("load", function () {
     if (typeof window.pageToolkit !== "object") fail();
   });
+
+  // The browser's own decoder where it has one; otherwise atob, a byte a character.
+  const text = document.getElementById("program-code").textContent;
+  let bytes;
+  if (typeof Uint8Array.fromBase64 === "function") {
+    bytes = Uint8Array.fromBase64(text);
+  } else {
+    const binary = atob(text);
+    bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  }
+  window.pageProgram = WebAssembly.compile(bytes);
+  window.pageProgram.catch(window.pageFailed);
 })();

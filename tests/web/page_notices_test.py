@@ -88,15 +88,18 @@ class CommentKeptWhole(unittest.TestCase):
         web = os.path.join(SOURCE, "web")
         with tempfile.TemporaryDirectory() as folder:
             notices, program = os.path.join(folder, "notices.txt"), os.path.join(folder, "p.js")
+            wasm = os.path.join(folder, "p.wasm")
             output = os.path.join(folder, "page.html")
             with open(notices, "w", encoding="utf-8") as out:
                 out.write(notices_text)
             with open(program, "w", encoding="utf-8") as out:
                 out.write("main();\n")
+            with open(wasm, "wb") as out:
+                out.write(b"\0asm\1\0\0\0")
             run = subprocess.run(
                 [sys.executable, os.path.join(web, "assemblepage.py"),
                  os.path.join(web, "page.html"), os.path.join(web, "page.css"),
-                 os.path.join(web, "pagestart.js"), program, notices, "title", output],
+                 os.path.join(web, "pagestart.js"), program, wasm, notices, "title", output],
                 capture_output=True, text=True, check=False)
             written = os.path.exists(output)
         return run.returncode, written

@@ -166,38 +166,60 @@ class PageAtStart(unittest.TestCase):
             "return [...document.querySelectorAll('[src], [href], link, iframe, object')]"
             ".map(e => e.outerHTML)"), [])
 
-    def notice(self):
+    def notices(self):
+        """The text of each notice shown, and the height of the window's box."""
         return self.page.js(
-            "const n = document.getElementById('notice');"
-            "return [!n.hidden && n.offsetHeight > 0 ? n.textContent : '',"
+            "return [[...document.querySelectorAll('.notice')]"
+            ".filter(n => !n.hidden && n.offsetHeight > 0).map(n => n.textContent),"
             " document.getElementById('form1').offsetHeight];")
 
-    def test_without_webassembly_or_script_the_page_says_so_in_japanese(self):
-        self.page.open()
-        self.assertEqual(self.notice(), ["", 332])
-        hook = self.page.driver.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+    def opened_with(self, source):
+        """The notices and the box's height, the page opened with source run before any of
+        its own scripts."""
+        hook = self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                {"source": source})
         try:
             self.page.driver.get("file://" + self.page.path)
-            text, height = self.notice()
-            self.assertIn("WebAssembly", text)
-            self.assertIn("ブラウザー", text)
-            self.assertEqual(height, 0)
+            self.page.wait_for("document.readyState === 'complete'")
+            return self.notices()
         finally:
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
+
+    def test_without_webassembly_or_script_the_page_says_so_in_japanese(self):
+        self.page.open()
+        self.assertEqual(self.notices(), [[], 332])
+        tool = "「サーミスタの温度特性と発振周波数」"
+        no_webassembly = (tool + "は、このブラウザーでは動きません。計算とグラフの描画に "
+                          "WebAssembly を使うためです。WebAssembly を使えるブラウザー（Chrome、"
+                          "Edge、Firefox、Safari の新しい版）で開いてください。")
+        # A script that fails is no reason to change browsers.
+        script_error = (tool + "を起動できませんでした。ページのスクリプトの実行中にエラーが"
+                        "起きました。開き直しても同じときは、このファイルが壊れているおそれが"
+                        "あります。元のファイルをもう一度コピーしてから開いてください。")
+        cases = [
+            ("no WebAssembly", "delete window.WebAssembly;", no_webassembly),
+            ("the program's script throws",
+             "HTMLCanvasElement.prototype.getContext = () => { throw new Error('broken'); };",
+             script_error),
+            ("the WebAssembly does not instantiate",
+             "WebAssembly.instantiate = () => Promise.reject(new Error('broken'));",
+             script_error),
+        ]
+        for name, source, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.opened_with(source), [[expected], 0])
         self.page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         try:
             self.page.driver.get("file://" + self.page.path)
             shown = self.page.driver.find_element("css selector", "body").text
             self.assertIn("JavaScript", shown)
-            self.assertEqual(self.notice()[1], 0)
+            self.assertEqual(self.notices()[1], 0)
         finally:
             self.page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled",
                                              {"value": False})
         self.page.open()
-        self.assertEqual(self.notice(), ["", 332])
-
+        self.assertEqual(self.notices(), [[], 332])
 
 if __name__ == "__main__":
     pagebrowser.skip_without_chromium()
