@@ -9,6 +9,7 @@ import pagebrowser
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
 # twips to CSS pixels, as the window's layout has them
 TWIPS_PER_PX = 15
+DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
 FOCUS_ORDER = ["Text1(0)", "Text1(1)", "Text1(2)", "Command1", "Picture1", "Text1(3)",
                "Text1(4)", "Text1(5)", "Text1(6)"]
 
@@ -182,6 +183,33 @@ class PageAtStart(unittest.TestCase):
             self.page.driver.get("file://" + self.page.path)
             self.page.wait_for("document.readyState === 'complete'")
             return self.notices()
+        finally:
+            self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                             {"identifier": hook["identifier"]})
+
+    def test_a_slow_webassembly_shows_the_window_whole_and_its_first_calculate_draws(self):
+        # The compiled program held back 1.5 s, as a slow machine would: until then the
+        # page shows nothing, neither a window without its controls nor a notice.
+        delay = ("const instantiate = WebAssembly.instantiate;"
+                 "WebAssembly.instantiate = (...args) => new Promise(done => setTimeout(done, 1500))"
+                 ".then(() => instantiate.apply(WebAssembly, args));")
+        hook = self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                {"source": delay})
+        try:
+            self.page.driver.get("file://" + self.page.path)
+            self.assertEqual(self.page.js(
+                "return [document.readyState, document.getElementById('command1'),"
+                " document.getElementById('form1').offsetHeight]"), ["complete", None, 0])
+            self.assertEqual(self.notices(), [[], 0])
+            self.page.wait_for("document.getElementById('command1') !== null")
+            self.assertEqual(self.page.js("return [document.getElementById('form1').offsetHeight,"
+                                          " document.activeElement.dataset.control]"),
+                             [332, "Text1(0)"])
+            self.page.calculate()
+            _, words = pagebrowser.desktop_window(DESKTOP, DEFAULTS)
+            self.assertEqual(self.page.js(
+                "return document.getElementById('chart-summary').textContent"), words["summary"])
+            self.assertEqual(self.page.console_errors(), [])
         finally:
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
