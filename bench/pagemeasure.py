@@ -225,6 +225,8 @@ def main():
                 report(kind.name, names, times, clicks)
             else:
                 print(f"\n{kind.name}:")
+            if not MEMORY_RUNS:
+                continue
             memory = {n: [] for n in names}
             for _ in range(MEMORY_RUNS):
                 for name in names:
