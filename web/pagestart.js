@@ -45,5 +45,8 @@
     for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   }
   window.pageProgram = WebAssembly.compile(bytes);
-  window.pageProgram.catch(window.pageFailed);
+  window.pageProgram.then(function (module) {
+    performance.mark("thermistor-chart: program compiled");
+    window.pageCompiledProgram = module;
+  }, window.pageFailed);
 })();
