@@ -188,19 +188,22 @@ class PageAtStart(unittest.TestCase):
                                              {"identifier": hook["identifier"]})
 
     def test_a_slow_webassembly_shows_the_window_whole_and_its_first_calculate_draws(self):
-        # The compiled program held back 1.5 s, as a slow machine would: until then the
-        # page shows nothing, neither a window without its controls nor a notice.
-        delay = ("const instantiate = WebAssembly.instantiate;"
-                 "WebAssembly.instantiate = (...args) => new Promise(done => setTimeout(done, 1500))"
-                 ".then(() => instantiate.apply(WebAssembly, args));")
+        # The program's compile held back until the test lets it go, as on a slow machine:
+        # until then the page shows nothing, neither a window without its controls nor
+        # a notice.
+        hold = ("const compile = WebAssembly.compile;"
+                "const held = new Promise(done => { window.releaseProgram = done; });"
+                "WebAssembly.compile = (...args) => held"
+                ".then(() => compile.apply(WebAssembly, args));")
         hook = self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                                {"source": delay})
+                                                {"source": hold})
         try:
             self.page.driver.get("file://" + self.page.path)
             self.assertEqual(self.page.js(
                 "return [document.readyState, document.getElementById('command1'),"
                 " document.getElementById('form1').offsetHeight]"), ["complete", None, 0])
             self.assertEqual(self.notices(), [[], 0])
+            self.page.js("window.releaseProgram()")
             self.page.wait_for("document.getElementById('command1') !== null")
             self.assertEqual(self.page.js("return [document.getElementById('form1').offsetHeight,"
                                           " document.activeElement.dataset.control]"),
