@@ -233,8 +233,8 @@ class PageAtStart(unittest.TestCase):
             ("the program's script throws",
              "HTMLCanvasElement.prototype.getContext = () => { throw new Error('broken'); };",
              script_error),
-            ("the WebAssembly does not instantiate",
-             "WebAssembly.instantiate = () => Promise.reject(new Error('broken'));",
+            ("the WebAssembly does not compile, as from a damaged copy",
+             "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('broken'));",
              script_error),
         ]
         for name, source, expected in cases:
