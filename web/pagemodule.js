@@ -3,13 +3,9 @@
 // main begins, and a failure to start shows the page's notice. The steps are marked on
 // the page's timeline for bench/page-measure to read.
 performance.mark("thermistor-chart: program started");
-// Compiled before the runtime's script ran, the program is instantiated at once and Load
-// runs before the document is read to its end, in time for the first frame.
+// A program compiled before the runtime's script ran is instantiated in the microtask
+// after it, so that Load still runs before the document is read to its end.
 Module["instantiateWasm"] = function (imports, receiveInstance) {
-  if (window.pageCompiledProgram) {
-    receiveInstance(new WebAssembly.Instance(window.pageCompiledProgram, imports));
-    return {};
-  }
   window.pageProgram.then(function (module) {
     return WebAssembly.instantiate(module, imports);
   }).then(function (instance) {

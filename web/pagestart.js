@@ -45,8 +45,7 @@
     for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   }
   window.pageProgram = WebAssembly.compile(bytes);
-  window.pageProgram.then(function (module) {
+  window.pageProgram.then(function () {
     performance.mark("thermistor-chart: program compiled");
-    window.pageCompiledProgram = module;
   }, window.pageFailed);
 })();

@@ -187,6 +187,26 @@ class PageAtStart(unittest.TestCase):
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
 
+    def test_a_program_compiled_early_draws_the_window_before_the_document_is_read(self):
+        # A compile that is over before the runtime's script runs, as on a quick machine:
+        # Load then runs inside that script, before DOMContentLoaded.
+        hook = self.page.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument",
+            {"source": "WebAssembly.compile = b => Promise.resolve(new WebAssembly.Module(b));"})
+        try:
+            self.page.open()
+            drawn, parsed, focused = self.page.js(
+                "return [performance.getEntriesByName('thermistor-chart: grid drawn')[0].startTime,"
+                " performance.getEntriesByType('navigation')[0].domContentLoadedEventStart,"
+                " document.activeElement.dataset.control];")
+            self.assertLess(drawn, parsed)
+            self.assertEqual(focused, "Text1(0)")
+            self.assertEqual(self.page.picture_inside().rows, self.desktop_picture.rows)
+            self.assertEqual(self.page.console_errors(), [])
+        finally:
+            self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                             {"identifier": hook["identifier"]})
+
     def test_a_slow_webassembly_shows_the_window_whole_and_its_first_calculate_draws(self):
         # The program's compile held back until the test lets it go, as on a slow machine:
         # until then the page shows nothing, neither a window without its controls nor
