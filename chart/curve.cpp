@@ -2,28 +2,32 @@
 
 #include "chartscale.h"
 #include "circuitmodel.h"
+#include "formulacount.h"
 
 #include <cmath>
 
 namespace {
 
-Placement placementOf(double value)
+Placement placementOf(ValueFault fault)
 {
-    if (std::isnan(value))
-        return Placement::ValueNotFinite;
-    if (value <= 0) // -inf included
+    switch (fault) {
+    case ValueFault::None:
+        return Placement::Placed;
+    case ValueFault::NotPositive:
         return Placement::ValueNotPositive;
-    return std::isinf(value) ? Placement::ValueNotFinite : Placement::Placed;
+    case ValueFault::NotFinite:
+        return Placement::ValueNotFinite;
+    case ValueFault::Refused:
+        break;
+    }
+    return Placement::Refused;
 }
 
-ChartPoint place(const LogAxis& axis, int celsius, double value, bool refused = false)
+ChartPoint place(const LogAxis& axis, int celsius, double value, ValueFault fault)
 {
     ChartPoint point;
     point.x = static_cast<Twips>(temperatureToX(celsius));
-    point.placement = placementOf(value);
-    // A value without a logarithm keeps that reason; one that has it may mean nothing.
-    if (point.placement == Placement::Placed && refused)
-        point.placement = Placement::Refused;
+    point.placement = placementOf(fault);
     if (point.placement == Placement::Placed) {
         point.y = static_cast<Twips>(valueToY(axis, value));
         if (!std::isfinite(point.y))
@@ -34,7 +38,7 @@ ChartPoint place(const LogAxis& axis, int celsius, double value, bool refused = 
 
 } // namespace
 
-std::array<Curve, 3> computeCurves(const CircuitParameters& p)
+std::array<Curve, 3> computeCurves(const CircuitParameters& p, FormulaCount* count)
 {
     std::array<Curve, 3> curves{{
         {CurveQuantity::Resistance, resistanceAxis.curveColour, {}},
@@ -44,22 +48,22 @@ std::array<Curve, 3> computeCurves(const CircuitParameters& p)
     // One pass over the temperatures fills all three curves: the frequency reuses the
     // resistance, and the resolution the frequency, with the values and order of
     // operations they would have if each curve were computed on its own.
-    // The resistance is the thermistor's alone; the network's values are not drawn
-    // from a negative resistor, nor the resolution from frequencies without a place
-    // or whose difference is rounding alone.
-    const bool refused = resistorNegative(p);
     for (int t = curveFirstCelsius; t <= curveLastCelsius; ++t) {
         const auto i = static_cast<std::size_t>(t - curveFirstCelsius);
         const Ohm r = thermistorResistance(p, t + kelvinAtZeroCelsius);
         const Hertz f = oscillatorFrequency(p, r);
         const Hertz above = formulas::frequencyAboveByOneStep(p, t);
         const Celsius resolution = formulas::temperatureResolution(p, f, above);
-        curves[0].points[i] = place(resistanceAxis, t, r);
-        curves[1].points[i] = place(frequencyAxis, t, f, refused);
-        curves[2].points[i] = place(resolutionAxis, t, resolution, resolutionRefused(p, f, above));
+        using enum CurveQuantity;
+        curves[0].points[i] = place(resistanceAxis, t, r, valueFault(Resistance, p, r));
+        curves[1].points[i] = place(frequencyAxis, t, f, valueFault(Frequency, p, f));
+        curves[2].points[i] =
+            place(resolutionAxis, t, resolution, valueFault(Resolution, p, resolution, f, above));
         curves[0].values[i] = r;
         curves[1].values[i] = f;
         curves[2].values[i] = resolution;
+        if (count)
+            count->plain += static_cast<int>(curves.size());
     }
     return curves;
 }

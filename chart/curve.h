@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartpoint.h"
+#include "circuitquantity.h"
 #include "logaxis.h"
 #include "rgb.h"
 
@@ -9,12 +10,11 @@
 #include <cstdint>
 
 struct CircuitParameters;
+struct FormulaCount;
 
 inline constexpr int curveFirstCelsius = 0;
 inline constexpr int curveLastCelsius = 100;
 inline constexpr std::size_t curvePointCount = curveLastCelsius - curveFirstCelsius + 1;
-
-enum class CurveQuantity : std::uint8_t { Resistance, Frequency, Resolution };
 
 // One point for each whole degree, 0 °C first. Points outside the plot area stay:
 // the drawing area clips them.
@@ -31,7 +31,8 @@ inline constexpr int celsiusAt(std::size_t pointIndex)
     return curveFirstCelsius + static_cast<int>(pointIndex);
 }
 
-// Resistance, frequency and resolution, in the order they are drawn.
-std::array<Curve, 3> computeCurves(const CircuitParameters& p);
+// Resistance, frequency and resolution, in the order they are drawn; each quantity's
+// formulas run once at each temperature, and count there when given a count.
+std::array<Curve, 3> computeCurves(const CircuitParameters& p, FormulaCount* count = nullptr);
 
 const LogAxis& axisOf(CurveQuantity quantity);

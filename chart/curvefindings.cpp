@@ -1,7 +1,6 @@
 #include "curvefindings.h"
 
 #include "circuitformulas.h"
-#include "parameterreading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +23,9 @@ bool anyOffItsAxis(const std::array<CurveReport, 3>& reports)
     return outside && otherFault;
 }
 
-bool anyWhollyOutside(const FieldValues& typed)
+bool anyWhollyOutside(const FieldValues& typed, FormulaCount* count)
 {
-    const auto curves = computeCurves(formulas::parametersFrom<CircuitParameters>(typed));
+    const auto curves = computeCurves(formulas::parametersFrom<CircuitParameters>(typed), count);
     return std::any_of(curves.begin(), curves.end(),
                        [](const Curve& c) { return reportPlacement(c).whollyOutside(); });
 }
@@ -34,18 +33,19 @@ bool anyWhollyOutside(const FieldValues& typed)
 } // namespace
 
 std::optional<std::size_t> fieldOffTheAxes(const FieldValues& typed,
-                                           const std::array<CurveReport, 3>& reports)
+                                           const std::array<CurveReport, 3>& reports,
+                                           FormulaCount* count)
 {
     if (!anyOffItsAxis(reports))
         return std::nullopt;
-    const FieldValues defaults = defaultFieldValues();
+    const FieldValues& defaults = fieldDefaults;
     std::optional<std::size_t> found;
     for (std::size_t f = 0; f < typed.size(); ++f) {
         if (typed[f] == defaults[f])
             continue;
         FieldValues changed = typed;
         changed[f] = defaults[f];
-        if (anyWhollyOutside(changed))
+        if (anyWhollyOutside(changed, count))
             continue;
         if (found)
             return std::nullopt;
@@ -55,9 +55,10 @@ std::optional<std::size_t> fieldOffTheAxes(const FieldValues& typed,
 }
 
 std::vector<CurveFinding> curveFindings(const FieldValues& typed,
-                                        const std::array<CurveReport, 3>& reports)
+                                        const std::array<CurveReport, 3>& reports,
+                                        FormulaCount* count)
 {
-    const std::optional<std::size_t> fieldOff = fieldOffTheAxes(typed, reports);
+    const std::optional<std::size_t> fieldOff = fieldOffTheAxes(typed, reports, count);
     std::vector<CurveFinding> findings;
     std::vector<CurveQuantity> outside;
     for (const CurveReport& r : reports) {
@@ -85,7 +86,7 @@ std::vector<CurveFinding> curveFindings(const FieldValues& typed,
     }
     if (fieldOff) {
         const double typedValue = typed[*fieldOff];
-        const double defaultValue = defaultFieldValues()[*fieldOff];
+        const double defaultValue = fieldDefaults[*fieldOff];
         findings.push_back({FindingKind::FieldOff,
                             outside,
                             std::nullopt,

@@ -42,12 +42,16 @@ struct CurveFinding {
 // Curve by curve, each curve's missing parts in their order and then whether it lies
 // wholly outside; a missing part equal to an earlier curve's joins that finding. Last,
 // where curves lie wholly outside, the one field that explains them all, if one does.
+// The trials that name a field compute the curves again, and count in the count where
+// one is given.
 std::vector<CurveFinding> curveFindings(const FieldValues& typed,
-                                        const std::array<CurveReport, 3>& reports);
+                                        const std::array<CurveReport, 3>& reports,
+                                        FormulaCount* count = nullptr);
 
 // The one field not at its default that, set back to it, leaves no curve wholly
 // outside its axis; empty when no curve is off its axis, or when no field or several
 // do. A resolution wholly below its axis, finer than it shows, is off it only beside
 // another curve outside or missing points.
 std::optional<std::size_t> fieldOffTheAxes(const FieldValues& typed,
-                                           const std::array<CurveReport, 3>& reports);
+                                           const std::array<CurveReport, 3>& reports,
+                                           FormulaCount* count = nullptr);

@@ -14,17 +14,18 @@ void extend(std::vector<CelsiusRange>& ranges, int celsius)
         ranges.push_back({celsius, celsius});
 }
 
-std::optional<Failure> failureAt(const FieldValues& typed, CurveQuantity quantity, int celsius)
+std::optional<Failure> failureAt(const FieldValues& typed, CurveQuantity quantity, int celsius,
+                                 FormulaCount* count)
 {
     switch (quantity) {
     case CurveQuantity::Resistance:
-        return resistanceFailure(typed, celsius + kelvinAtZeroCelsius);
+        return resistanceFailure(typed, celsius + kelvinAtZeroCelsius, count);
     case CurveQuantity::Frequency:
-        return frequencyFailure(typed, celsius + kelvinAtZeroCelsius);
+        return frequencyFailure(typed, celsius + kelvinAtZeroCelsius, count);
     case CurveQuantity::Resolution:
         break;
     }
-    return resolutionFailure(typed, celsius);
+    return resolutionFailure(typed, celsius, count);
 }
 
 // The failure of each missing point comes from `failureOf(celsius)`.
@@ -99,14 +100,14 @@ std::vector<CelsiusRange> CurveReport::shownTemperatures() const
 }
 
 std::array<CurveReport, 3> reportCurves(const FieldValues& typed,
-                                        const std::array<Curve, 3>& curves)
+                                        const std::array<Curve, 3>& curves, FormulaCount* count)
 {
     std::array<CurveReport, 3> reports;
     for (std::size_t c = 0; c < curves.size(); ++c)
         reports[c] = report(curves[c], [&](int celsius) {
             // A finite positive value whose coordinate a float cannot hold has no
             // failure in the formulas: it is beyond what the arithmetic can place.
-            return failureAt(typed, curves[c].quantity, celsius).value_or(Failure{});
+            return failureAt(typed, curves[c].quantity, celsius, count).value_or(Failure{});
         });
     return reports;
 }

@@ -49,9 +49,10 @@ struct CurveReport {
 };
 
 // From the curves computeCurves made of the typed numbers; the formulas run again only
-// to tell why a point is missing.
+// to tell why a point is missing, and count in the count where one is given.
 std::array<CurveReport, 3> reportCurves(const FieldValues& typed,
-                                        const std::array<Curve, 3>& curves);
+                                        const std::array<Curve, 3>& curves,
+                                        FormulaCount* count = nullptr);
 
 // The same report without asking the formulas why: every missing point under one
 // empty failure. Enough to tell where the curve lies.

@@ -1,13 +1,13 @@
 #include "form1behaviour.h"
 
 #include "chartbackground.h"
+#include "chartcalculation.h"
 #include "chartoutcome.h"
 #include "chartscale.h"
 #include "chartsummary.h"
 #include "curvedrawing.h"
 #include "curvemessages.h"
 #include "curvereading.h"
-#include "curvereport.h"
 #include "drawingsurface.h"
 #include "fieldmessages.h"
 #include "formtoolkit.h"
@@ -64,7 +64,7 @@ void Form1Behaviour::Command1_Click()
     // The curves are on the screen before their report is worked out: that takes longer
     // than the curves themselves.
     m_toolkit.presentPicture();
-    tellOutcome(*reading.values, curves);
+    tellOutcome(calculateChart(*reading.values, curves));
 }
 
 FieldTexts Form1Behaviour::fieldTexts() const
@@ -78,12 +78,11 @@ FieldTexts Form1Behaviour::fieldTexts() const
 // The curves in words: the chart's summary, what a screen reader is told, and the
 // message where a curve does not show whole. The outcome goes first: a message box may
 // hold the program until it is closed.
-void Form1Behaviour::tellOutcome(const FieldValues& values, const std::array<Curve, 3>& curves)
+void Form1Behaviour::tellOutcome(const ChartCalculation& chart)
 {
-    const auto reports = reportCurves(values, curves);
-    describeChart(chartSummary(curves, reports));
-    announce(chartOutcome(reports));
-    if (const std::string message = curveFindingsMessage(values, reports); !message.empty())
+    describeChart(chartSummary(chart.curves, chart.reports));
+    announce(chartOutcome(chart.reports));
+    if (const std::string message = curveFindingsMessage(chart.findings); !message.empty())
         m_toolkit.showMessage(message, MessageKind::Warning, std::nullopt);
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct ChartCalculation;
+
 class FormToolkit;
 
 // Form1's behaviour, whatever toolkit shows the window: its two handlers, the chart's
@@ -29,7 +31,7 @@ private:
     void drawBackground();
     void setPictureAutoRedraw(bool on);
     FieldTexts fieldTexts() const;
-    void tellOutcome(const FieldValues& values, const std::array<Curve, 3>& curves);
+    void tellOutcome(const ChartCalculation& chart);
     void describeChart(std::string summary);
     void announce(std::string outcome);
 

@@ -5,13 +5,11 @@
 // one or not the one at fault, and where it calls a field unreadable that reads.
 #include "captions.h"
 #include "causewording.h"
+#include "chartcalculation.h"
 #include "chartsummary.h"
-#include "circuitformulas.h"
 #include "curve.h"
-#include "curvefindings.h"
 #include "curvemessages.h"
 #include "curvereading.h"
-#include "curvereport.h"
 #include "decimaltext.h"
 #include "fieldmessages.h"
 #include "form1layout.h"
@@ -143,19 +141,12 @@ bool isUnitOrSymbol(std::string_view word)
     return std::find(std::begin(known), std::end(known), word) != std::end(known);
 }
 
-const FieldValues& defaults()
-{
-    static const FieldValues values = defaultFieldValues();
-    return values;
-}
-
 // The findings with one field set back to its default.
 std::vector<CurveFinding> findingsWithDefault(const FieldValues& typed, std::size_t field)
 {
     FieldValues reset = typed;
-    reset[field] = defaults()[field];
-    const CircuitParameters p = formulas::parametersFrom<CircuitParameters>(reset);
-    return curveFindings(reset, reportCurves(reset, computeCurves(p)));
+    reset[field] = fieldDefaults[field];
+    return calculateChart(reset).findings;
 }
 
 bool findingStays(const FieldValues& typed, std::size_t field, const CurveFinding& finding)
@@ -189,7 +180,7 @@ void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findi
         if ((failure.smallFields & failure.fields) != failure.smallFields)
             fail("calls small a field it does not name", causeMessage(failure));
         for (const std::size_t field : failure.fields)
-            if (typed[field] == defaults()[field])
+            if (typed[field] == fieldDefaults[field])
                 fail("blames a field at its default", causeMessage(failure));
         if (failure.cause == FailureCause::ResistanceOverflow && failure.fields == r25OrB) {
             if (findingStays(typed, field::R25, finding) && findingStays(typed, field::B, finding))
@@ -271,17 +262,17 @@ void checkNumbers(double value)
         (void)numberText(value, format, 3);
 }
 
-void checkCurves(const FieldValues& typed, const CircuitParameters& p, int degree)
+void checkCurves(const FieldValues& typed, int degree)
 {
-    const auto curves = computeCurves(p);
+    const ChartCalculation chart = calculateChart(typed);
+    const auto& curves = chart.curves;
     for (const Curve& curve : curves)
         for (const ChartPoint& point : curve.points)
             // a finite positive double is at most ~330 decades from any base
             if (point.placement == Placement::Placed && !(std::abs(point.y) < 1e6f))
                 std::abort();
-    const auto reports = reportCurves(typed, curves);
-    const auto findings = curveFindings(typed, reports);
-    const std::string message = curveFindingsMessage(typed, reports);
+    const auto& findings = chart.findings;
+    const std::string message = curveFindingsMessage(findings);
     checkOwnText(message);
     if (message.empty() != findings.empty())
         fail("findings without a message, or the reverse", message);
@@ -293,7 +284,7 @@ void checkCurves(const FieldValues& typed, const CircuitParameters& p, int degre
         }
     if (checksBlame)
         checkBlame(typed, findings);
-    const std::string summary = chartSummary(curves, reports);
+    const std::string summary = chartSummary(curves, chart.reports);
     checkOwnText(summary);
     checkCurveWords({}, summary);
     // Both ends, one past each, and a degree between that the input picks.
@@ -341,7 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CircuitParameters& p = *reading.parameters;
         for (const double v : {p.R25, p.B, p.C, p.Rs, p.Rp, p.frequencyStep, p.K})
             checkNumbers(v);
-        checkCurves(*reading.values, p, static_cast<int>(size % curvePointCount));
+        checkCurves(*reading.values, static_cast<int>(size % curvePointCount));
     }
     return 0;
 }

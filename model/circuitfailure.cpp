@@ -2,7 +2,7 @@
 
 #include "circuitformulas.h"
 #include "circuitmodel.h"
-#include "parameterreading.h"
+#include "formulacount.h"
 #include "tracednumber.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ struct TracedParameters {
     TracedNumber R25, B, C, Rs, Rp, frequencyStep, K;
 };
 
-enum class Quantity : std::uint8_t { Resistance, Frequency, Resolution };
+using Quantity = CurveQuantity;
 
 // What is evaluated: the resistance or the frequency at an absolute temperature, or
 // the resolution at a Celsius one, as the curves sample them.
@@ -35,20 +35,21 @@ struct Run {
 // parametersFrom converts each field in one step, in index order, before any formula.
 constexpr std::size_t conversionSteps = parameterFieldCount;
 
-bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
+// The typed numbers a diagnosis works on, and where it counts its evaluations.
+struct Typed {
+    FieldValues values;
+    FormulaCount* count = nullptr;
+    double operator[](std::size_t f) const { return values[f]; }
+};
 
-const FieldValues& defaults()
+Run evaluate(const Typed& typed, const Sample& s)
 {
-    static const FieldValues values = defaultFieldValues();
-    return values;
-}
-
-Run evaluate(const FieldValues& typed, const Sample& s)
-{
+    if (typed.count)
+        ++typed.count->traced;
     Run run;
     std::array<TracedNumber, parameterFieldCount> n{};
     for (std::size_t i = 0; i < n.size(); ++i)
-        n[i] = {typed[i], {i}, &run.trace};
+        n[i] = {typed.values[i], {i}, &run.trace};
     const auto p = formulas::parametersFrom<TracedParameters>(n);
     run.si = {p.R25.value,           p.B.value, p.C.value, p.Rs.value, p.Rp.value,
               p.frequencyStep.value, p.K.value};
@@ -89,19 +90,19 @@ FieldSet fieldsOf(Quantity q)
     return {R25, B, C, Rs, Rp, N, K};
 }
 
-bool atDefault(const FieldValues& typed, std::size_t f) { return typed[f] == defaults()[f]; }
+bool atDefault(const Typed& typed, std::size_t f) { return typed[f] == fieldDefaults[f]; }
 
-FieldValues withDefault(FieldValues typed, std::size_t f)
+Typed withDefault(Typed typed, std::size_t f)
 {
-    typed[f] = defaults()[f];
+    typed.values[f] = fieldDefaults[f];
     return typed;
 }
 
-FieldSet smallerThanDefault(const FieldValues& typed, FieldSet fields)
+FieldSet smallerThanDefault(const Typed& typed, FieldSet fields)
 {
     FieldSet small;
     for (const std::size_t f : fields)
-        if (std::abs(typed[f]) < std::abs(defaults()[f]))
+        if (std::abs(typed[f]) < std::abs(fieldDefaults[f]))
             small.insert(f);
     return small;
 }
@@ -110,7 +111,7 @@ FieldSet smallerThanDefault(const FieldValues& typed, FieldSet fields)
 // where none does, those of them not at their default. A field at its default is
 // never named: setting it back changes nothing.
 template <typename Test>
-FieldSet fieldsSetRightByDefault(const FieldValues& typed, FieldSet candidates, Test passes)
+FieldSet fieldsSetRightByDefault(const Typed& typed, FieldSet candidates, Test passes)
 {
     FieldSet named, changed;
     for (const std::size_t f : candidates) {
@@ -123,7 +124,7 @@ FieldSet fieldsSetRightByDefault(const FieldValues& typed, FieldSet candidates, 
     return named.empty() ? changed : named;
 }
 
-Failure failureIn(FailureCause cause, const FieldValues& typed, FieldSet fields)
+Failure failureIn(FailureCause cause, const Typed& typed, FieldSet fields)
 {
     return {cause, fields, smallerThanDefault(typed, fields)};
 }
@@ -141,7 +142,7 @@ std::optional<std::size_t> firstExit(const Run& run, Quantity q, std::size_t fro
 
 // A step that left range, with the fields that each, back at its default, keep it in
 // range. Formulas have no branches, so the same step has the same place in every run.
-Failure exitFailure(const FieldValues& typed, const Sample& s, const Run& run, std::size_t step)
+Failure exitFailure(const Typed& typed, const Sample& s, const Run& run, std::size_t step)
 {
     const TracedStep& taken = run.trace[step];
     const bool overflow = taken.exit == RangeExit::Overflow;
@@ -149,11 +150,10 @@ Failure exitFailure(const FieldValues& typed, const Sample& s, const Run& run, s
         taken.operation == Operation::Exponential
             ? (overflow ? FailureCause::ResistanceOverflow : FailureCause::ResistanceUnderflow)
             : (overflow ? FailureCause::CalculationOverflow : FailureCause::CalculationUnderflow);
-    const FieldSet fields =
-        fieldsSetRightByDefault(typed, taken.fields, [&](const FieldValues& changed) {
-            const double result = evaluate(changed, s).trace[step].result;
-            return std::isfinite(result) && result != 0;
-        });
+    const FieldSet fields = fieldsSetRightByDefault(typed, taken.fields, [&](const Typed& changed) {
+        const double result = evaluate(changed, s).trace[step].result;
+        return std::isfinite(result) && result != 0;
+    });
     return failureIn(cause, typed, fields);
 }
 
@@ -167,13 +167,13 @@ FieldSet negativeAmong(const CircuitParameters& p, FieldSet fields)
     return negative;
 }
 
-// A resolution run whose value has a meaning and a place on a logarithmic axis.
-bool resolutionShown(const Run& run)
+// A run whose value has a meaning and a place on a logarithmic axis.
+bool shown(const Sample& s, const Run& run)
 {
-    return positiveFinite(run.value) && !resolutionRefused(run.si, run.f1, run.f2);
+    return valueFault(s.quantity, run.si, run.value, run.f1, run.f2) == ValueFault::None;
 }
 
-Failure resistanceCause(const FieldValues& typed, const Sample& s, const Run& run)
+Failure resistanceCause(const Typed& typed, const Sample& s, const Run& run)
 {
     if (const auto step = firstExit(run, s.quantity, 0, conversionSteps))
         return exitFailure(typed, s, run, *step);
@@ -186,7 +186,7 @@ Failure resistanceCause(const FieldValues& typed, const Sample& s, const Run& ru
     return {};
 }
 
-Failure frequencyCause(const FieldValues& typed, Kelvin absolute, const Run& run)
+Failure frequencyCause(const Typed& typed, Kelvin absolute, const Run& run)
 {
     const Sample s{Quantity::Frequency, absolute};
     const CircuitParameters& p = run.si;
@@ -217,7 +217,9 @@ Failure frequencyCause(const FieldValues& typed, Kelvin absolute, const Run& run
     return {};
 }
 
-Failure resolutionCause(const FieldValues& typed, Celsius temperature, const Run& run)
+std::optional<Failure> frequencyFailureOf(const Typed& typed, Kelvin absolute);
+
+Failure resolutionCause(const Typed& typed, Celsius temperature, const Run& run)
 {
     const Sample s{Quantity::Resolution, temperature};
     const CircuitParameters& p = run.si;
@@ -227,9 +229,9 @@ Failure resolutionCause(const FieldValues& typed, Celsius temperature, const Run
         return exitFailure(typed, s, run, *step);
     // The same two samples the resolution takes: the absolute temperature first.
     const Kelvin absolute = temperature + kelvinAtZeroCelsius;
-    if (auto f = frequencyFailure(typed, absolute))
+    if (auto f = frequencyFailureOf(typed, absolute))
         return *f;
-    if (auto f = frequencyFailure(typed, absolute + resolutionStep))
+    if (auto f = frequencyFailureOf(typed, absolute + resolutionStep))
         return *f;
     if (std::isinf(p.frequencyStep))
         return {FailureCause::FrequencyStepInfinite, {field::N}, {}};
@@ -252,35 +254,48 @@ Failure resolutionCause(const FieldValues& typed, Celsius temperature, const Run
         // double tells apart at that frequency; rounding gave 0, a fall or a rise.
         const FieldSet fields = fieldsSetRightByDefault(
             typed, fieldsOf(Quantity::Resolution),
-            [&](const FieldValues& changed) { return resolutionShown(evaluate(changed, s)); });
+            [&](const Typed& changed) { return shown(s, evaluate(changed, s)); });
         return failureIn(FailureCause::FrequencyChangeLost, typed, fields);
     }
     return {};
 }
 
+// Empty where the sample's value is shown; else its cause, from the run that gave it.
+template <typename Cause>
+std::optional<Failure> failureOf(const Typed& typed, const Sample& s, Cause cause)
+{
+    const Run run = evaluate(typed, s);
+    if (shown(s, run))
+        return std::nullopt;
+    return cause(run);
+}
+
+std::optional<Failure> frequencyFailureOf(const Typed& typed, Kelvin absolute)
+{
+    return failureOf(typed, {Quantity::Frequency, absolute},
+                     [&](const Run& run) { return frequencyCause(typed, absolute, run); });
+}
+
 } // namespace
 
-std::optional<Failure> resistanceFailure(const FieldValues& typed, Kelvin absolute)
+std::optional<Failure> resistanceFailure(const FieldValues& typed, Kelvin absolute,
+                                         FormulaCount* count)
 {
+    const Typed t{typed, count};
     const Sample s{Quantity::Resistance, absolute};
-    const Run run = evaluate(typed, s);
-    if (positiveFinite(run.value))
-        return std::nullopt;
-    return resistanceCause(typed, s, run);
+    return failureOf(t, s, [&](const Run& run) { return resistanceCause(t, s, run); });
 }
 
-std::optional<Failure> frequencyFailure(const FieldValues& typed, Kelvin absolute)
+std::optional<Failure> frequencyFailure(const FieldValues& typed, Kelvin absolute,
+                                        FormulaCount* count)
 {
-    const Run run = evaluate(typed, {Quantity::Frequency, absolute});
-    if (positiveFinite(run.value) && !resistorNegative(run.si))
-        return std::nullopt;
-    return frequencyCause(typed, absolute, run);
+    return frequencyFailureOf({typed, count}, absolute);
 }
 
-std::optional<Failure> resolutionFailure(const FieldValues& typed, Celsius temperature)
+std::optional<Failure> resolutionFailure(const FieldValues& typed, Celsius temperature,
+                                         FormulaCount* count)
 {
-    const Run run = evaluate(typed, {Quantity::Resolution, temperature});
-    if (resolutionShown(run))
-        return std::nullopt;
-    return resolutionCause(typed, temperature, run);
+    const Typed t{typed, count};
+    return failureOf(t, {Quantity::Resolution, temperature},
+                     [&](const Run& run) { return resolutionCause(t, temperature, run); });
 }

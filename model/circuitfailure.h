@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+struct FormulaCount;
+
 // Why a quantity of the circuit has, at one temperature, no value that a logarithmic
 // axis can show: it is zero, negative, infinite, not a number, or refused.
 enum class FailureCause : std::uint8_t {
@@ -51,7 +53,11 @@ struct Failure {
 
 // Each is empty where the value is a positive finite number that is not refused. The
 // numbers are those typed, the temperature the one the curve samples; the formulas
-// run once more as traced numbers, and the trace tells the cause.
-std::optional<Failure> resistanceFailure(const FieldValues& typed, Kelvin absolute);
-std::optional<Failure> frequencyFailure(const FieldValues& typed, Kelvin absolute);
-std::optional<Failure> resolutionFailure(const FieldValues& typed, Celsius temperature);
+// run once more as traced numbers, and the trace tells the cause; each traced run
+// counts in the count, where one is given.
+std::optional<Failure> resistanceFailure(const FieldValues& typed, Kelvin absolute,
+                                         FormulaCount* count = nullptr);
+std::optional<Failure> frequencyFailure(const FieldValues& typed, Kelvin absolute,
+                                        FormulaCount* count = nullptr);
+std::optional<Failure> resolutionFailure(const FieldValues& typed, Celsius temperature,
+                                         FormulaCount* count = nullptr);

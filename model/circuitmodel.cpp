@@ -32,6 +32,12 @@ Celsius temperatureResolution(const CircuitParameters& p, Celsius temperature, H
                                            formulas::frequencyAboveByOneStep(p, temperature));
 }
 
+namespace {
+
+bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
+
+} // namespace
+
 bool resistorNegative(const CircuitParameters& p) { return p.Rs < 0 || p.Rp < 0; }
 
 bool frequencyChangeLost(Hertz f1, Hertz f2)
@@ -43,7 +49,26 @@ bool frequencyChangeLost(Hertz f1, Hertz f2)
 
 bool resolutionRefused(const CircuitParameters& p, Hertz f1, Hertz f2)
 {
-    const auto positiveFinite = [](double f) { return std::isfinite(f) && f > 0; };
     return resistorNegative(p) || !positiveFinite(f1) || !positiveFinite(f2) ||
            frequencyChangeLost(f1, f2);
+}
+
+ValueFault valueFault(CurveQuantity quantity, const CircuitParameters& p, double value, Hertz f1,
+                      Hertz f2)
+{
+    if (std::isnan(value))
+        return ValueFault::NotFinite;
+    if (value <= 0) // -inf included
+        return ValueFault::NotPositive;
+    if (std::isinf(value))
+        return ValueFault::NotFinite;
+    switch (quantity) {
+    case CurveQuantity::Resistance:
+        return ValueFault::None;
+    case CurveQuantity::Frequency:
+        return resistorNegative(p) ? ValueFault::Refused : ValueFault::None;
+    case CurveQuantity::Resolution:
+        break;
+    }
+    return resolutionRefused(p, f1, f2) ? ValueFault::Refused : ValueFault::None;
 }

@@ -2,7 +2,10 @@
 
 #include "circuitformulas.h"
 #include "circuitparameters.h"
+#include "circuitquantity.h"
 #include "units.h"
+
+#include <cstdint>
 
 // The thermistor in series with Rs, that pair in parallel with Rp, and an oscillator
 // whose frequency is 1 / (K × C × effective resistance), in double arithmetic. Nothing
@@ -32,3 +35,20 @@ bool frequencyChangeLost(Hertz f1, Hertz f2);
 // whatever its value: a negative resistor, a frequency that is not positive and
 // finite, or a change of the frequency lost to rounding.
 bool resolutionRefused(const CircuitParameters& p, Hertz f1, Hertz f2);
+
+// Why a value of a quantity has no place on a logarithmic axis.
+enum class ValueFault : std::uint8_t {
+    None,
+    NotPositive, // zero or negative: no logarithm
+    NotFinite,   // inf or NaN
+    // Positive and finite, but meaning nothing: a frequency or resolution from a
+    // negative Rs or Rp, or a resolution refused by resolutionRefused.
+    Refused,
+};
+
+// The one test of every value the curves take and the diagnosis explains. A value
+// without a logarithm keeps that reason before any refusal. f1 and f2 are the
+// frequencies a resolution came from, at T and T + 0.1 K; the other quantities
+// ignore them.
+ValueFault valueFault(CurveQuantity quantity, const CircuitParameters& p, double value,
+                      Hertz f1 = 0, Hertz f2 = 0);

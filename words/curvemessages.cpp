@@ -95,11 +95,10 @@ std::string findingLine(const CurveFinding& finding)
 
 } // namespace
 
-std::string curveFindingsMessage(const FieldValues& typed,
-                                 const std::array<CurveReport, 3>& reports)
+std::string curveFindingsMessage(const std::vector<CurveFinding>& findings)
 {
     std::vector<std::string> lines;
-    for (const CurveFinding& finding : curveFindings(typed, reports))
+    for (const CurveFinding& finding : findings)
         lines.push_back(findingLine(finding));
     if (lines.empty())
         return {};

@@ -1,6 +1,7 @@
 #include "form1behaviour.h"
 #include "recordingtoolkit.h"
 
+#include "chartcalculation.h"
 #include "chartoutcome.h"
 #include "chartsummary.h"
 #include "curvemessages.h"
@@ -141,8 +142,7 @@ TEST(Form1Click, EachKindOfFailureShowsItsMessageAndSelectsTheFieldAtFault)
         FieldValues values = defaultFieldValues();
         for (const auto& [field, value] : typed)
             values.at(field) = value;
-        return curveFindingsMessage(values,
-                                    reportCurves(values, computeCurves(parametersOf(values))));
+        return curveFindingsMessage(calculateChart(values).findings);
     };
     const auto unreadable = [](const std::map<std::size_t, std::string>& typed) {
         FieldTexts texts = defaultFieldTexts();

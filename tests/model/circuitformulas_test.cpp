@@ -169,3 +169,12 @@ TEST(FormulasOnce, RandomParameterSetsGiveTheStraightValues)
 }
 
 } // namespace
+
+// The defaults every comparison reads are, bit for bit, the numbers the fields' default
+// texts read as: 47, 3610, 0.01, 1, 1000000, 2048 and 1.3.
+TEST(FieldDefaults, AreWhatTheDefaultTextsRead)
+{
+    const FieldValues typed{47, 3610, 0.01, 1, 1000000, 2048, 1.3};
+    EXPECT_EQ(fieldDefaults, typed);
+    EXPECT_EQ(fieldDefaults, defaultFieldValues());
+}

@@ -3,6 +3,7 @@
 #include "translation.h"
 
 #include "captions.h"
+#include "chartcalculation.h"
 #include "chartsummary.h"
 #include "curvemessages.h"
 #include "fieldmessages.h"
@@ -456,9 +457,7 @@ TEST_F(Window, ANegativeBDrawsWhatItCanAndSaysWhichCurveIsIncomplete)
     ASSERT_EQ(messages.size(), 1u);
     FieldValues negativeB = defaultFieldValues();
     negativeB[field::B] = -3610;
-    EXPECT_EQ(messages[0],
-              fromUtf8(curveFindingsMessage(
-                  negativeB, reportCurves(negativeB, computeCurves(parametersOf(negativeB))))));
+    EXPECT_EQ(messages[0], fromUtf8(curveFindingsMessage(calculateChart(negativeB).findings)));
     const QImage p = picture();
     EXPECT_GT(count(p, lightGreen), 0);
     EXPECT_GT(count(p, lightRed), 0);

@@ -1,5 +1,6 @@
 #include "curvemessages.h"
 
+#include "chartcalculation.h"
 #include "defaults.h"
 #include "parameterfields.h"
 
@@ -21,8 +22,7 @@ TEST_P(CurveFindings, SayWhatIsMissingWhyAndWhatToChange)
 {
     FieldValues v = defaultFieldValues();
     GetParam().change(v);
-    const auto curves = computeCurves(parametersOf(v));
-    EXPECT_EQ(curveFindingsMessage(v, reportCurves(v, curves)), std::string(GetParam().message));
+    EXPECT_EQ(curveFindingsMessage(calculateChart(v).findings), std::string(GetParam().message));
 }
 
 // The numbers typed in the window's units: R25, Rs and Rp in kΩ, C in μF; N = 1 is a
@@ -192,8 +192,7 @@ TEST(CurveFindings, AHugeBGivesAHeadingAndEachReasonOnItsOwnLine)
 {
     FieldValues v = defaultFieldValues();
     v[field::B] = 1e7;
-    const auto lines =
-        splitText(curveFindingsMessage(v, reportCurves(v, computeCurves(parametersOf(v)))), "\n");
+    const auto lines = splitText(curveFindingsMessage(calculateChart(v).findings), "\n");
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], std::string("グラフに描けない曲線があります。"));
     // Up to 18 ℃ the exponential overflows, and all three curves miss it alike; the
@@ -277,7 +276,7 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
         reports[1].quantity = CurveQuantity::Frequency;
         reports[1].missing = {{c.failure, {{0, 100}}}};
         EXPECT_EQ(
-            curveFindingsMessage(defaultFieldValues(), reports),
+            curveFindingsMessage(curveFindings(fieldDefaults, reports)),
             std::string("グラフに描けない曲線があります。\n・発振周波数（0〜100 ℃ の全域）：") +
                 std::string(c.cause))
             << c.cause;
