@@ -4,6 +4,7 @@
 #include "curve.h"
 #include "curvefindings.h"
 #include "curvereport.h"
+#include "fieldset.h"
 
 #include <array>
 #include <vector>
@@ -16,7 +17,17 @@ struct FormulaCount;
 struct ChartCalculation {
     std::array<Curve, 3> curves;
     std::array<CurveReport, 3> reports;
+    // The chart's own findings, then those that setting the fields they give an
+    // example for back to their defaults brings to light, round after round: with
+    // C = 0 and N = 0 the resolution misses every point for C, and then for N.
     std::vector<CurveFinding> findings;
+    // The fields the findings give an example for. The advice is complete where all
+    // of them set to it together leave a calculation without findings; it is not
+    // where a round finds only what no example mends: curves wholly outside that
+    // several sets of fields could explain, a step out of range that names no field,
+    // a resolution finer than its axis.
+    FieldSet advised;
+    bool adviceComplete = true;
 };
 
 // From the numbers as typed, in the window's units. The formulas run once for each

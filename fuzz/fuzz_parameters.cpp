@@ -7,9 +7,12 @@
 #include "causewording.h"
 #include "chartcalculation.h"
 #include "chartsummary.h"
+#include "circuitformulas.h"
 #include "curve.h"
+#include "curvefindings.h"
 #include "curvemessages.h"
 #include "curvereading.h"
+#include "curvereport.h"
 #include "decimaltext.h"
 #include "fieldmessages.h"
 #include "form1layout.h"
@@ -141,12 +144,19 @@ bool isUnitOrSymbol(std::string_view word)
     return std::find(std::begin(known), std::end(known), word) != std::end(known);
 }
 
+// The chart's own findings, before any advice is followed.
+std::vector<CurveFinding> ownFindings(const FieldValues& typed)
+{
+    const CircuitParameters p = formulas::parametersFrom<CircuitParameters>(typed);
+    return curveFindings(typed, reportCurves(typed, computeCurves(p)));
+}
+
 // The findings with one field set back to its default.
 std::vector<CurveFinding> findingsWithDefault(const FieldValues& typed, std::size_t field)
 {
     FieldValues reset = typed;
     reset[field] = fieldDefaults[field];
-    return calculateChart(reset).findings;
+    return ownFindings(reset);
 }
 
 bool findingStays(const FieldValues& typed, std::size_t field, const CurveFinding& finding)
@@ -162,16 +172,22 @@ void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findi
 {
     const FieldSet r25OrB{field::R25, field::B};
     for (const CurveFinding& finding : findings) {
-        // The field a unit slip names puts the curves it explains back on their axes
-        // at its default.
+        // The fields a unit slip names put the curves it explains back on their axes at
+        // their defaults, all together; none of them holds its default already.
         if (finding.kind == FindingKind::FieldOff) {
-            for (const CurveFinding& again : findingsWithDefault(typed, *finding.field))
+            FieldValues reset = typed;
+            for (const std::size_t field : finding.fields) {
+                if (typed[field] == fieldDefaults[field])
+                    fail("a unit slip names a field at its default", fieldName(field));
+                reset[field] = fieldDefaults[field];
+            }
+            for (const CurveFinding& again : ownFindings(reset))
                 if ((again.kind == FindingKind::WhollyAbove ||
                      again.kind == FindingKind::WhollyBelow) &&
                     std::find(finding.curves.begin(), finding.curves.end(), again.curves.front()) !=
                         finding.curves.end())
-                    fail("a unit slip's field leaves a curve outside at its default",
-                         fieldName(*finding.field));
+                    fail("a unit slip's fields leave a curve outside at their defaults",
+                         fieldName(finding.fields.front()));
             continue;
         }
         if (finding.kind != FindingKind::Missing || !finding.failure)
@@ -192,6 +208,39 @@ void checkBlame(const FieldValues& typed, const std::vector<CurveFinding>& findi
                 fail("blames a field whose default changes nothing",
                      causeMessage(failure) + " / " + fieldName(field));
     }
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// Followed at once, the advice leaves a chart without a message: every field the
+// message gives an example for set to it, which is its default. Each such field is
+// off its default, and its example stands in the message once: "（例：47）",
+// "（例：C = 0.01、K = 1.3）" or "（47000 Ω なら 47）".
+void checkAdvice(const FieldValues& typed, const ChartCalculation& chart, std::string_view message)
+{
+    FieldValues followed = typed;
+    for (const std::size_t field : chart.advised) {
+        if (typed[field] == fieldDefaults[field])
+            fail("advice for a field at its default", fieldName(field));
+        const std::string example(parameterFields[field].defaultText);
+        const std::size_t given = occurrences(message, "（例：" + example + "）") +
+                                  occurrences(message, fieldName(field) + " = " + example) +
+                                  occurrences(message, "なら " + example + "）");
+        if (given != 1)
+            fail("a field's example not given once", message);
+        followed[field] = fieldDefaults[field];
+    }
+    if (chart.adviceComplete && !calculateChart(followed).findings.empty())
+        fail("the advice followed leaves a message", message);
+    if (!chart.adviceComplete && chart.findings.empty())
+        fail("advice incomplete without a finding", message);
 }
 
 // Every word of a curve message is a field, a unit or the thermistor's R; the fields a
@@ -282,8 +331,9 @@ void checkCurves(const FieldValues& typed, int degree)
             checkOwnText(causeMessage(*finding.failure));
             checkOwnText(failureInBrief(*finding.failure));
         }
+    checkAdvice(typed, chart, message);
     if (checksBlame)
-        checkBlame(typed, findings);
+        checkBlame(typed, ownFindings(typed));
     const std::string summary = chartSummary(curves, chart.reports);
     checkOwnText(summary);
     checkCurveWords({}, summary);

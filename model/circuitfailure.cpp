@@ -239,11 +239,12 @@ Failure resolutionCause(const Typed& typed, Celsius temperature, const Run& run)
         return {FailureCause::FrequencyStepNegative, {field::N}, {}};
     if (const auto step = firstExit(run, s.quantity, conversionSteps, run.trace.size()))
         return exitFailure(typed, s, run, *step);
-    // With no thermistor resistance there is nothing for the temperature to change.
+    // With no thermistor resistance, or a B of 0, there is nothing for the
+    // temperature to change.
     if (run.f2 == run.f1 && p.R25 == 0)
-        return {FailureCause::R25Zero, {field::R25}, {}};
+        return {FailureCause::FrequencyUnchanged, {field::R25}, {}};
     if (run.f2 == run.f1 && p.B == 0)
-        return {FailureCause::BZero, {field::B}, {}};
+        return {FailureCause::FrequencyUnchanged, {field::B}, {}};
     if (run.f2 < run.f1 && p.B < 0)
         return {FailureCause::BNegative, {field::B}, {}};
     if (const FieldSet negative = negativeAmong(p, {field::R25, field::C, field::K});

@@ -24,9 +24,11 @@ enum class FailureCause : std::uint8_t {
     ResistorNegative,
     FrequencyStepInfinite, // N = 0
     FrequencyStepNegative, // N < 0
-    BZero,                 // the frequency does not change with temperature
-    BNegative,             // the frequency falls as the temperature rises
-    FrequencyFalls,        // the frequency falls through negative fields, which are named
+    // R25 = 0 or B = 0: the frequency does not change with temperature, so Δf = 0 and
+    // the resolution is infinite. The field is the one that is 0, R25 first.
+    FrequencyUnchanged,
+    BNegative,      // the frequency falls as the temperature rises
+    FrequencyFalls, // the frequency falls through negative fields, which are named
     // The change of the frequency over 0.1 K lies below what a double resolves at
     // that frequency: f2 − f1 is rounding alone (frequencyChangeLost), 0, negative or
     // positive. The fields named are those that, each set back to its default, give

@@ -20,98 +20,83 @@ constexpr std::string_view notDrawn = "描きません";
 
 // Without fields the step that left range is not known, nor which way it left.
 constexpr std::string_view unknownStep =
-    "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。桁の大きすぎる"
-    "値や小さすぎる値がないか、各欄を見直してください。";
+    "値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲を外れます。";
+constexpr std::string_view everyFieldsDigits =
+    "桁の大きすぎる値や小さすぎる値がないか、各欄を見直してください。";
+constexpr std::string_view positiveValue = "%1 には正の値を入力してください%2。";
+constexpr std::string_view review = "%1 を見直してください%2。";
+constexpr std::string_view reviewDigits = "%1 の桁を見直してください%2。";
+constexpr std::string_view reviewEveryField = "各欄の値を見直してください。";
 
 const CauseWording causeWordings[] = {
-    {R25Zero, anyFields,
-     "R25 が 0 のため、抵抗値が 0 になり、対数目盛に描けません。R25 には正の値を入力して"
-     "ください%2。",
-     "R25 が 0", notOnLogAxis},
-    {R25Negative, anyFields,
-     "R25 が負のため、抵抗値が負になり、対数目盛に描けません。R25 には正の値を入力して"
-     "ください%2。",
-     "R25 が負", notOnLogAxis},
-    {ResistanceOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
+    {R25Zero, anyFields, "R25 が 0 のため、抵抗値が 0 になり、対数目盛に描けません。",
+     positiveValue, "R25 が 0", notOnLogAxis},
+    {R25Negative, anyFields, "R25 が負のため、抵抗値が負になり、対数目盛に描けません。",
+     positiveValue, "R25 が負", notOnLogAxis},
+    {ResistanceOverflow, noFields, unknownStep, everyFieldsDigits, "値が大きすぎる", notComputed},
     // Either of the two may be the one: the exponential of a large B, or a large R25
     // times it.
     {ResistanceOverflow, FieldSet{field::R25, field::B},
-     "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。R25 と B を見直して"
-     "ください%2。",
+     "R25 または B が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。", review,
      "R25 または B が大きすぎる", notComputed},
-    {ResistanceOverflow, anyFields,
-     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。%1 を見直してください%2。",
-     "%1 が大きすぎる", notComputed},
-    {ResistanceUnderflow, noFields, unknownStep, "値が小さすぎる", notComputed},
+    {ResistanceOverflow, anyFields, "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を超えます。",
+     review, "%1 が大きすぎる", notComputed},
+    {ResistanceUnderflow, noFields, unknownStep, everyFieldsDigits, "値が小さすぎる", notComputed},
     {ResistanceUnderflow, anyFields,
-     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。%1 を見直して"
-     "ください%2。",
+     "%1 が大きすぎて、抵抗値が倍精度で扱える範囲を下回り、0 になります。", review,
      "%1 が大きすぎる", notComputed},
     {NetworkShorted, FieldSet{field::Rp},
-     "Rp が 0 のため回路が短絡し、発振周波数が無限大になります。Rp には正の値を入力して"
-     "ください%2。",
-     "Rp が 0", notComputed},
-    {NetworkShorted, anyFields,
-     "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。"
-     "Rs を見直してください%2。",
-     "サーミスタの抵抗値と Rs の和が 0", notComputed},
-    {FrequencyInfinite, anyFields,
-     "%1 が 0 のため、発振周波数が無限大になります。%1 には正の値を入力してください%2。", "%1 が 0",
+     "Rp が 0 のため回路が短絡し、発振周波数が無限大になります。", positiveValue, "Rp が 0",
      notComputed},
-    {NegativeParameter, anyFields,
-     "%1 が負のため、発振周波数が負になります。%1 には正の値を入力してください%2。", "%1 が負",
-     notOnLogAxis},
-    {ResistorNegative, FieldSet{field::Rs},
-     "Rs が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rs には "
-     "0 以上の値を入力してください%2。",
-     "Rs が負", notDrawn},
-    {ResistorNegative, FieldSet{field::Rp},
-     "Rp が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rp には"
-     "正の値を入力してください%2。",
-     "Rp が負", notDrawn},
-    {ResistorNegative, anyFields,
-     "%1 が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。Rs には "
-     "0 以上の値を、Rp には正の値を入力してください%2。",
-     "%1 が負", notDrawn},
-    {FrequencyStepInfinite, anyFields,
-     "N が 0 のため、周波数の刻み %3 が無限大になります。N には正の値を入力してください%2。",
+    {NetworkShorted, anyFields,
+     "サーミスタの抵抗値と Rs の和が 0 になって回路が短絡し、発振周波数が無限大になります。",
+     "Rs を見直してください%2。", "サーミスタの抵抗値と Rs の和が 0", notComputed},
+    {FrequencyInfinite, anyFields, "%1 が 0 のため、発振周波数が無限大になります。", positiveValue,
      "%1 が 0", notComputed},
-    {FrequencyStepNegative, anyFields,
-     "N が負のため、周波数の刻み %3 と温度分解能が負になります。N には正の値を入力して"
-     "ください%2。",
+    {NegativeParameter, anyFields, "%1 が負のため、発振周波数が負になります。", positiveValue,
      "%1 が負", notOnLogAxis},
-    {BZero, anyFields,
-     "B が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大になります。B には"
-     "サーミスタの B 定数を入力してください%2。",
+    {ResistorNegative, FieldSet{field::Rs},
+     "Rs が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。",
+     "Rs には 0 以上の値を入力してください%2。", "Rs が負", notDrawn},
+    {ResistorNegative, FieldSet{field::Rp},
+     "Rp が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。",
+     positiveValue, "Rp が負", notDrawn},
+    {ResistorNegative, anyFields,
+     "%1 が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。",
+     "Rs には 0 以上の値を、Rp には正の値を入力してください%2。", "%1 が負", notDrawn},
+    {FrequencyStepInfinite, anyFields, "N が 0 のため、周波数の刻み %3 が無限大になります。",
+     positiveValue, "%1 が 0", notComputed},
+    {FrequencyStepNegative, anyFields, "N が負のため、周波数の刻み %3 と温度分解能が負になります。",
+     positiveValue, "%1 が負", notOnLogAxis},
+    {FrequencyUnchanged, FieldSet{field::B},
+     "B が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大になります。",
+     "B にはサーミスタの B 定数を入力してください%2。", "%1 が 0", notComputed},
+    {FrequencyUnchanged, anyFields,
+     "%1 が 0 のため、発振周波数が温度で変わらず、温度分解能が無限大になります。", positiveValue,
      "%1 が 0", notComputed},
     {BNegative, anyFields,
      "B が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。負の値は"
-     "対数目盛に描けません。B には正の値を入力してください%2。",
-     "%1 が負", notOnLogAxis},
-    {FrequencyFalls, noFields,
-     "温度が上がると発振周波数が下がるため、温度分解能が負になります。各欄の値を見直して"
-     "ください。",
-     "温度が上がると発振周波数が下がる", notOnLogAxis},
+     "対数目盛に描けません。",
+     positiveValue, "%1 が負", notOnLogAxis},
+    {FrequencyFalls, noFields, "温度が上がると発振周波数が下がるため、温度分解能が負になります。",
+     reviewEveryField, "温度が上がると発振周波数が下がる", notOnLogAxis},
     {FrequencyFalls, anyFields,
-     "%1 が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。%1 には正の"
-     "値を入力してください%2。",
+     "%1 が負のため、温度が上がると発振周波数が下がり、温度分解能が負になります。", positiveValue,
      "%1 が負", notOnLogAxis},
     {FrequencyChangeLost, noFields,
      "0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さく、温度分解能を計算"
-     "できません。各欄の値を見直してください。",
-     "発振周波数の変化が倍精度で表せない", notComputed},
+     "できません。",
+     reviewEveryField, "発振周波数の変化が倍精度で表せない", notComputed},
     {FrequencyChangeLost, anyFields,
      "%4、0.1 ℃ の温度変化による発振周波数の変化が倍精度で表せる差より小さくなり、温度分解能"
-     "を計算できません。%1 を見直してください%2。",
-     "%5ため発振周波数の変化が倍精度で表せない", notComputed},
-    {CalculationOverflow, noFields, unknownStep, "値が大きすぎる", notComputed},
-    {CalculationOverflow, anyFields,
-     "%4、計算の途中で倍精度で扱える範囲を超えます。%1 の桁を見直してください%2。", "%5",
-     notComputed},
-    {CalculationUnderflow, noFields, unknownStep, "値が小さすぎる", notComputed},
-    {CalculationUnderflow, anyFields,
-     "%4、計算の途中で倍精度で扱える範囲を下回り、0 になります。%1 の桁を見直してください%2。",
+     "を計算できません。",
+     review, "%5ため発振周波数の変化が倍精度で表せない", notComputed},
+    {CalculationOverflow, noFields, unknownStep, everyFieldsDigits, "値が大きすぎる", notComputed},
+    {CalculationOverflow, anyFields, "%4、計算の途中で倍精度で扱える範囲を超えます。", reviewDigits,
      "%5", notComputed},
+    {CalculationUnderflow, noFields, unknownStep, everyFieldsDigits, "値が小さすぎる", notComputed},
+    {CalculationUnderflow, anyFields, "%4、計算の途中で倍精度で扱える範囲を下回り、0 になります。",
+     reviewDigits, "%5", notComputed},
 };
 
 // "B と R25", "R25、Rs と Rp": the fields in index order.
@@ -179,10 +164,17 @@ std::string sizeInBrief(const Failure& f)
     return filledIn("%1 が大きすぎ、%2 が小さすぎる", {fieldList(large), fieldList(f.smallFields)});
 }
 
+// The pattern of the failure, "%1" and "%2" naming `fields`: the failure's own, or
+// those of them a remedy is still about.
+std::string worded(std::string_view pattern, const Failure& failure, FieldSet fields)
+{
+    return filledIn(pattern, {fieldList(fields), defaultsAsExample(fields), frequencyStepFormula(),
+                              sizeClause(failure), sizeInBrief(failure)});
+}
+
 std::string worded(std::string_view pattern, const Failure& failure)
 {
-    return filledIn(pattern, {fieldList(failure.fields), defaultsAsExample(failure.fields),
-                              frequencyStepFormula(), sizeClause(failure), sizeInBrief(failure)});
+    return worded(pattern, failure, failure.fields);
 }
 
 } // namespace
@@ -198,9 +190,18 @@ const CauseWording& causeWording(const Failure& failure)
     return row != std::end(causeWordings) ? *row : causeWording({CalculationOverflow, {}, {}});
 }
 
-std::string causeMessage(const Failure& failure)
+std::string causeMessage(const Failure& failure) { return causeAlone(failure) + remedyOf(failure); }
+
+std::string causeAlone(const Failure& failure)
 {
     return worded(causeWording(failure).message, failure);
+}
+
+std::string remedyOf(const Failure& failure) { return remedyOf(failure, failure.fields); }
+
+std::string remedyOf(const Failure& failure, FieldSet fields)
+{
+    return worded(causeWording(failure).remedy, failure, fields);
 }
 
 std::string failureInBrief(const Failure& failure)

@@ -19,7 +19,9 @@ struct CauseWording {
     // The row holds for a failure naming exactly these fields; empty: any fields.
     // The rows with fields come before their cause's row for any fields.
     std::optional<FieldSet> fields;
+    // What the cause does, and what to do about it: the message says both, in turn.
     std::string_view message;
+    std::string_view remedy;
     std::string_view brief;
     // A value computed as 0 or negative is there, but no log axis holds it; an
     // infinite one or one out of range is not computed at all; one from a negative
@@ -32,5 +34,12 @@ const CauseWording& causeWording(const Failure& failure);
 
 // "C が 0 のため、発振周波数が無限大になります。C には正の値を入力してください（例：0.01）。"
 std::string causeMessage(const Failure& failure);
+// Its two halves: "C が 0 のため、発振周波数が無限大になります。" and
+// "C には正の値を入力してください（例：0.01）。"
+std::string causeAlone(const Failure& failure);
+std::string remedyOf(const Failure& failure);
+// The remedy for some of the failure's fields, where the others have one already:
+// "B を見直してください（例：3610）" of "R25 と B を見直してください（例：R25 = 47、B = 3610）".
+std::string remedyOf(const Failure& failure, FieldSet fields);
 // The same in a few words, for the chart's summary: "C が負", "N が 0".
 std::string failureInBrief(const Failure& failure);

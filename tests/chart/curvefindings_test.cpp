@@ -19,6 +19,38 @@ using enum FailureCause;
 using enum CurveQuantity;
 using Ranges = std::vector<CelsiusRange>;
 
+CurveFinding missing(std::vector<CurveQuantity> curves, Failure failure, Ranges ranges)
+{
+    CurveFinding f;
+    f.curves = std::move(curves);
+    f.failure = failure;
+    f.ranges = std::move(ranges);
+    return f;
+}
+
+// A curve wholly beyond one edge of its axis, explained by `fields` where they are given.
+CurveFinding outside(FindingKind kind, CurveQuantity curve, Ranges ranges, FieldSet fields = {})
+{
+    CurveFinding f;
+    f.kind = kind;
+    f.curves = {curve};
+    f.ranges = std::move(ranges);
+    f.fields = fields;
+    return f;
+}
+
+CurveFinding fieldOff(std::vector<CurveQuantity> curves, FieldSet fields, FieldSet larger,
+                      FieldSet unitSlips)
+{
+    CurveFinding f;
+    f.kind = FindingKind::FieldOff;
+    f.curves = std::move(curves);
+    f.fields = fields;
+    f.largerFields = larger;
+    f.unitSlips = unitSlips;
+    return f;
+}
+
 TEST(CurveFindings, DefaultCurvesHaveNone)
 {
     EXPECT_TRUE(findingsFor([](FieldValues&) {}).empty());
@@ -27,12 +59,8 @@ TEST(CurveFindings, DefaultCurvesHaveNone)
 TEST(CurveFindings, ANegativeCLosesFrequencyAndResolutionForOneCause)
 {
     // C = −0.01 μF: the frequency is negative at every degree, and so is its rise.
-    const std::vector<CurveFinding> expected{{FindingKind::Missing,
-                                              {Frequency, Resolution},
-                                              Failure{NegativeParameter, {field::C}, {}},
-                                              Ranges{{0, 100}},
-                                              std::nullopt,
-                                              false}};
+    const std::vector<CurveFinding> expected{
+        missing({Frequency, Resolution}, {NegativeParameter, {field::C}, {}}, {{0, 100}})};
     EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::C] = -0.01; }), expected);
 }
 
@@ -58,8 +86,8 @@ TEST(CurveFindings, ANegativeR25KeepsTheResistancesCauseApartFromTheFrequencys)
 TEST(CurveFindings, NOneLeavesTheResolutionWhollyAbove)
 {
     const std::vector<CurveFinding> expected{
-        {FindingKind::WhollyAbove, {Resolution}, std::nullopt, Ranges{{0, 100}}, field::N, false},
-        {FindingKind::FieldOff, {Resolution}, std::nullopt, {}, field::N, false}};
+        outside(FindingKind::WhollyAbove, Resolution, {{0, 100}}, {field::N}),
+        fieldOff({Resolution}, {field::N}, {}, {})};
     EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::N] = 1; }), expected);
 }
 
@@ -90,57 +118,85 @@ TEST(CurveFindings, MergeOnlyEqualFailuresOverEqualRangesInCurveOrder)
     reports[2].largest = reports[2].smallest = ValueAt{11, 5};
 
     const std::vector<CurveFinding> expected{
-        {FindingKind::Missing, {Resistance, Frequency}, overflow, Ranges{{0, 18}}, {}, false},
-        {FindingKind::Missing, {Resistance}, underflow, Ranges{{20, 100}}, {}, false},
-        {FindingKind::WhollyBelow, {Resistance}, std::nullopt, Ranges{{19, 19}}, {}, false},
-        {FindingKind::Missing, {Frequency, Resolution}, beyond, Ranges{{19, 19}}, {}, false},
-        {FindingKind::Missing, {Frequency}, negativeRs, Ranges{{32, 100}}, {}, false},
-        {FindingKind::Missing, {Resolution}, overflow, Ranges{{0, 10}}, {}, false},
-        {FindingKind::WhollyAbove,
-         {Resolution},
-         std::nullopt,
-         Ranges{{11, 18}, {20, 100}},
-         {},
-         false},
+        missing({Resistance, Frequency}, overflow, {{0, 18}}),
+        missing({Resistance}, underflow, {{20, 100}}),
+        outside(FindingKind::WhollyBelow, Resistance, {{19, 19}}),
+        missing({Frequency, Resolution}, beyond, {{19, 19}}),
+        missing({Frequency}, negativeRs, {{32, 100}}),
+        missing({Resolution}, overflow, {{0, 10}}),
+        outside(FindingKind::WhollyAbove, Resolution, {{11, 18}, {20, 100}}),
     };
     // Every field at its default: no field to name for the curves wholly outside.
     EXPECT_EQ(curveFindings(defaultFieldValues(), reports), expected);
 }
 
-// A unit slip: each one field typed in the wrong unit moves curves off their axes,
-// and set back to its default puts them all back. R25 = 47000 (47 MΩ, meant as
-// ohms) lifts the resistance to 4.1 MΩ at 100 °C, the finest point, drops the
-// frequency to 18.7 Hz at its highest and makes the resolution 1000 times coarser.
-// Rs = 1000 (1 MΩ) leaves the resistance alone, and the frequency, 1 / (K C (R + Rs)),
-// stays under 77 Hz; C = 1000 μF lowers the frequency 100000 times.
-TEST(CurveFindings, OneFieldOffItsUnitIsNamedAloneForEveryCurveItMoves)
+// The fewest fields that, set back to their defaults together, put every curve wholly
+// outside back on its axis. R25 = 47000 (47 MΩ, meant as ohms) lifts the resistance to
+// 4.1 MΩ at 100 °C, its lowest, drops the frequency to 18.7 Hz at its highest and makes
+// the resolution 1000 times coarser; read as 47 it is the default. Rs = 1000 (1 MΩ)
+// keeps the frequency, 1 / (K C (R + Rs)), under 77 Hz. C = 1000 μF lowers the
+// frequency 100000 times; read as 1000 nF it is still 100 times the default, and the
+// resolution, 0.0343 ℃ × 100 at its finest, stays above 1 ℃: no unit slip. With
+// C = 10 as well as R25 = 47000, neither alone puts the curves back, both together do,
+// and each is a unit slip. R25 = 0.01 (10 Ω) lies under 1 kΩ everywhere; read as
+// 0.01 MΩ it is 10 kΩ, partly on the axis. R25 = 0.00001 read as MΩ is still 10 Ω.
+TEST(CurveFindings, TheFewestFieldsBackOnTheirDefaultsExplainTheCurvesOutside)
 {
+    using namespace field;
+    constexpr auto above = FindingKind::WhollyAbove, below = FindingKind::WhollyBelow;
+    const Ranges all{{0, 100}};
     const struct {
+        const char* what;
         void (*change)(FieldValues&);
-        std::size_t field;
         std::vector<std::pair<CurveQuantity, FindingKind>> outside;
+        FieldSet fields, larger, unitSlips;
     } cases[] = {
-        {[](FieldValues& v) { v[field::R25] = 47000; },
-         field::R25,
-         {{Resistance, FindingKind::WhollyAbove},
-          {Frequency, FindingKind::WhollyBelow},
-          {Resolution, FindingKind::WhollyAbove}}},
-        {[](FieldValues& v) { v[field::Rs] = 1000; },
-         field::Rs,
-         {{Frequency, FindingKind::WhollyBelow}, {Resolution, FindingKind::WhollyAbove}}},
-        {[](FieldValues& v) { v[field::C] = 1000; },
-         field::C,
-         {{Frequency, FindingKind::WhollyBelow}, {Resolution, FindingKind::WhollyAbove}}},
+        {"R25 in ohms",
+         [](FieldValues& v) { v[R25] = 47000; },
+         {{Resistance, above}, {Frequency, below}, {Resolution, above}},
+         {R25},
+         {R25},
+         {R25}},
+        {"Rs in ohms",
+         [](FieldValues& v) { v[Rs] = 1000; },
+         {{Frequency, below}, {Resolution, above}},
+         {Rs},
+         {Rs},
+         {Rs}},
+        {"C a hundred thousand times too large",
+         [](FieldValues& v) { v[C] = 1000; },
+         {{Frequency, below}, {Resolution, above}},
+         {C},
+         {C},
+         {}},
+        {"R25 and C in ohms and nanofarads",
+         [](FieldValues& v) { v[R25] = 47000, v[C] = 10; },
+         {{Resistance, above}, {Frequency, below}, {Resolution, above}},
+         {R25, C},
+         {R25, C},
+         {R25, C}},
+        {"R25 in megohms",
+         [](FieldValues& v) { v[R25] = 0.01; },
+         {{Resistance, below}},
+         {R25},
+         {},
+         {R25}},
+        {"R25 far too small for a unit",
+         [](FieldValues& v) { v[R25] = 0.00001; },
+         {{Resistance, below}, {Resolution, above}},
+         {R25},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         std::vector<CurveFinding> expected;
         std::vector<CurveQuantity> curves;
         for (const auto& [curve, kind] : c.outside) {
-            expected.push_back({kind, {curve}, std::nullopt, Ranges{{0, 100}}, c.field, false});
+            expected.push_back(outside(kind, curve, all, c.fields));
             curves.push_back(curve);
         }
-        expected.push_back({FindingKind::FieldOff, curves, std::nullopt, {}, c.field, true});
-        EXPECT_EQ(findingsFor(c.change), expected) << parameterFields[c.field].name;
+        expected.push_back(fieldOff(curves, c.fields, c.larger, c.unitSlips));
+        EXPECT_EQ(findingsFor(c.change), expected) << c.what;
     }
 }
 
@@ -148,34 +204,29 @@ TEST(CurveFindings, AResolutionFinerThanItsAxisNamesNoField)
 {
     // N = 10^12: 0.417 × 2048 / 10^12 ℃ at 0 ℃, wholly below the axis, and no fault.
     const std::vector<CurveFinding> expected{
-        {FindingKind::WhollyBelow, {Resolution}, std::nullopt, Ranges{{0, 100}}, {}, false}};
+        outside(FindingKind::WhollyBelow, Resolution, {{0, 100}})};
     EXPECT_EQ(findingsFor([](FieldValues& v) { v[field::N] = 1e12; }), expected);
 }
 
-TEST(CurveFindings, TwoFieldsOffNameNoneAndLeaveEachCurveItsRemedy)
+// C = 0.13 and K = 16.9 each lower the frequency 13 times, together 169 times, to
+// 88.7 Hz at most, and make the resolution 169 times coarser, 5.8 ℃ at the finest.
+// Either back at its default puts both curves back: which one was meant is the user's
+// to say, and no finding names one with an example.
+TEST(CurveFindings, EquallyFewFieldsThatEachPutTheCurvesBackAreInDoubt)
 {
-    // R25 = 47000 and C = 1000: back at its default, either leaves a curve outside.
-    // C = 0.13 and K = 16.9 each lower the frequency 13 times, together 169 times, to
-    // 88.7 Hz at most, and make the resolution 169 times coarser, 5.8 ℃ at the finest:
-    // back at its default, either puts every curve back, so neither is the one.
-    void (*const changes[])(FieldValues&) = {
-        [](FieldValues& v) {
-            v[field::R25] = 47000;
-            v[field::C] = 1000;
-        },
-        [](FieldValues& v) {
-            v[field::C] = 0.13;
-            v[field::K] = 16.9;
-        },
-    };
-    for (const auto change : changes) {
-        const auto findings = findingsFor(change);
-        ASSERT_FALSE(findings.empty());
-        for (const CurveFinding& f : findings) {
-            EXPECT_NE(f.kind, FindingKind::FieldOff);
-            EXPECT_FALSE(f.field);
-        }
-    }
+    const auto findings = findingsFor([](FieldValues& v) {
+        v[field::C] = 0.13;
+        v[field::K] = 16.9;
+    });
+    ASSERT_EQ(findings.size(), 3u);
+    const FieldSet both{field::C, field::K};
+    EXPECT_EQ(findings[0], outside(FindingKind::WhollyBelow, Frequency, {{0, 100}}, both));
+    EXPECT_EQ(findings[1], outside(FindingKind::WhollyAbove, Resolution, {{0, 100}}, both));
+    EXPECT_EQ(findings[2].kind, FindingKind::FieldsInDoubt);
+    EXPECT_EQ(findings[2].curves, (std::vector{Frequency, Resolution}));
+    EXPECT_EQ(findings[2].alternatives, (std::vector<FieldSet>{{field::C}, {field::K}}));
+    for (const CurveFinding& f : findings)
+        EXPECT_TRUE(fieldsWithExample(f).empty());
 }
 
 } // namespace

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Rs = −0 is no negative resistor
         Case{"RsMinusZero", [](FieldValues& v) { v[Rs] = -0.0; }, 50, fine, fine, fine},
         // the frequency is the same at T and T + 0.1 K
-        Case{"BZero", [](FieldValues& v) { v[B] = 0; }, 50, fine, fine, failure(BZero, {B})},
+        Case{"BZero", [](FieldValues& v) { v[B] = 0; }, 50, fine, fine,
+             failure(FrequencyUnchanged, {B})},
         Case{"BNegative", [](FieldValues& v) { v[B] = -3610; }, 50, fine, fine,
              failure(BNegative, {B})},
         // R + Rs < 0: a negative frequency
@@ -98,8 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         // positive frequency that falls as R rises towards 0
         Case{"R25SlightlyNegative", [](FieldValues& v) { v[R25] = -0.5; }, 50,
              failure(R25Negative, {R25}), fine, failure(FrequencyFalls, {R25})},
+        // without a thermistor the frequency is (1/K/C)/(Rs ∥ Rp) at every temperature:
+        // Δf = 0, as with B = 0
         Case{"R25Zero", [](FieldValues& v) { v[R25] = 0; }, 50, failure(R25Zero, {R25}), fine,
-             failure(R25Zero, {R25})},
+             failure(FrequencyUnchanged, {R25})},
         Case{"KNegative", [](FieldValues& v) { v[K] = -1.3; }, 50, fine,
              failure(NegativeParameter, {K}), failure(NegativeParameter, {K})},
         Case{"KNegativeRsZero", [](FieldValues& v) { v[K] = -1.3, v[Rs] = 0; }, 50, fine,
