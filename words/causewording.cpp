@@ -56,13 +56,13 @@ const CauseWording causeWordings[] = {
     {NegativeParameter, anyFields, "%1 が負のため、発振周波数が負になります。", positiveValue,
      "%1 が負", notOnLogAxis},
     {ResistorNegative, FieldSet{field::Rs},
-     "Rs が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。",
+     "Rs が負です。負の抵抗では回路にならないため、発振周波数・温度分解能を描きません。",
      "Rs には 0 以上の値を入力してください%2。", "Rs が負", notDrawn},
     {ResistorNegative, FieldSet{field::Rp},
-     "Rp が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。",
+     "Rp が負です。負の抵抗では回路にならないため、発振周波数・温度分解能を描きません。",
      positiveValue, "Rp が負", notDrawn},
     {ResistorNegative, anyFields,
-     "%1 が負です。負の抵抗では回路にならないため、発振周波数と温度分解能を描きません。",
+     "%1 が負です。負の抵抗では回路にならないため、発振周波数・温度分解能を描きません。",
      "Rs には 0 以上の値を、Rp には正の値を入力してください%2。", "%1 が負", notDrawn},
     {FrequencyStepInfinite, anyFields, "N が 0 のため、周波数の刻み %3 が無限大になります。",
      positiveValue, "%1 が 0", notComputed},
@@ -98,19 +98,6 @@ const CauseWording causeWordings[] = {
     {CalculationUnderflow, anyFields, "%4、計算の途中で倍精度で扱える範囲を下回り、0 になります。",
      reviewDigits, "%5", notComputed},
 };
-
-// "B と R25", "R25、Rs と Rp": the fields in index order.
-std::string fieldList(FieldSet fields)
-{
-    std::vector<std::string> names;
-    for (const std::size_t i : fields)
-        names.push_back(fieldName(i));
-    if (names.size() <= 1)
-        return joined(names, "");
-    const std::string last = names.back();
-    names.pop_back();
-    return joined(names, "、") + " と " + last;
-}
 
 std::string fieldDefault(std::size_t field)
 {
@@ -178,6 +165,14 @@ std::string worded(std::string_view pattern, const Failure& failure)
 }
 
 } // namespace
+
+std::string fieldList(FieldSet fields)
+{
+    std::vector<std::string> names;
+    for (const std::size_t i : fields)
+        names.push_back(fieldName(i));
+    return listed(names);
+}
 
 const CauseWording& causeWording(const Failure& failure)
 {

@@ -97,29 +97,16 @@ std::string changeHint(std::size_t f, bool larger)
                                                         parameterFields.at(f).defaultText});
 }
 
-// "発振周波数と温度分解能", "抵抗値、発振周波数と温度分解能".
+// "発振周波数・温度分解能", "抵抗値・発振周波数・温度分解能".
 std::string curveNames(const std::vector<CurveQuantity>& curves)
 {
     std::vector<std::string> names;
     for (const CurveQuantity q : curves)
         names.push_back(quantityName(q));
-    const std::string last = names.back();
-    names.pop_back();
-    return names.empty() ? last : joined(names, "、") + "と" + last;
+    return listed(names);
 }
 
-// "R25", "R25 と C", "R25、Rs と Rp": fields in index order.
-std::string fieldNames(FieldSet fields)
-{
-    std::vector<std::string> names;
-    for (const std::size_t f : fields)
-        names.push_back(fieldName(f));
-    const std::string last = names.back();
-    names.pop_back();
-    return names.empty() ? last : joined(names, "、") + " と " + last;
-}
-
-// "R25 が大きすぎる", "R25 と C が大きすぎる", "R25 が大きすぎ、C が小さすぎる".
+// "R25 が大きすぎる", "R25・C が大きすぎる", "R25 が大きすぎ、C が小さすぎる".
 std::string sizesOff(const CurveFinding& finding)
 {
     FieldSet smaller;
@@ -127,11 +114,11 @@ std::string sizesOff(const CurveFinding& finding)
         if (!finding.largerFields.contains(f))
             smaller.insert(f);
     if (smaller.empty())
-        return fieldNames(finding.largerFields) + " が大きすぎる";
+        return fieldList(finding.largerFields) + " が大きすぎる";
     if (finding.largerFields.empty())
-        return fieldNames(smaller) + " が小さすぎる";
+        return fieldList(smaller) + " が小さすぎる";
     return filledIn("%1 が大きすぎ、%2 が小さすぎる",
-                    {fieldNames(finding.largerFields), fieldNames(smaller)});
+                    {fieldList(finding.largerFields), fieldList(smaller)});
 }
 
 std::string fieldOffLine(const CurveFinding& finding, Remedies& remedies)
@@ -152,11 +139,11 @@ std::string fieldsInDoubtLine(const CurveFinding& finding)
 {
     std::vector<std::string> sets;
     for (const FieldSet fields : finding.alternatives)
-        sets.push_back(fieldNames(fields));
+        sets.push_back(fieldList(fields));
     return filledIn("・%1は、%2 の%3を初期値に戻すと目盛の範囲に入ります。%4 の値を見直して"
                     "ください。",
                     {curveNames(finding.curves), joined(sets, " か "),
-                     sets.size() == 2 ? "どちらか" : "どれか", fieldNames(finding.fields)});
+                     sets.size() == 2 ? "どちらか" : "どれか", fieldList(finding.fields)});
 }
 
 std::string outsideLine(const CurveFinding& finding)

@@ -18,6 +18,8 @@ std::string filledIn(std::string_view pattern, std::initializer_list<std::string
     return text;
 }
 
+std::string listed(const std::vector<std::string>& names) { return joined(names, "・"); }
+
 std::string joined(const std::vector<std::string>& parts, std::string_view separator)
 {
     std::string text;
