@@ -138,9 +138,9 @@ std::optional<std::size_t> fieldNamed(std::string_view word)
 // R in a formula, the units of the values and the axes with their prefixes.
 bool isUnitOrSymbol(std::string_view word)
 {
-    static constexpr std::string_view known[] = {"R",   "Hz",  "kHz", "MHz", "GHz", "THz",
-                                                 "nHz", "pHz", "k",   "M",   "G",   "T",
-                                                 "m",   "n",   "p",   "nF",  "F",   "pF"};
+    static constexpr std::string_view known[] = {"R",   "Hz",  "kHz", "MHz", "GHz", "THz", "nHz",
+                                                 "pHz", "mHz", "k",   "M",   "G",   "T",   "m",
+                                                 "n",   "p",   "nF",  "F",   "pF"};
     return std::find(std::begin(known), std::end(known), word) != std::end(known);
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // One row for each curve, in the curves' order.
 const QuantityText quantityTexts[] = {
-    {CurveQuantity::Resistance, "抵抗値", "Ω", SiPrefixes::FromKilo, "kΩ", 1000},
-    {CurveQuantity::Frequency, "発振周波数", "Hz", SiPrefixes::NoMilli, "Hz", 1},
+    {CurveQuantity::Resistance, "抵抗値", "Ω", SiPrefixes::All, "kΩ", 1000},
+    {CurveQuantity::Frequency, "発振周波数", "Hz", SiPrefixes::All, "Hz", 1},
     {CurveQuantity::Resolution, "温度分解能", "℃", SiPrefixes::None, "℃", 1},
 };
 
@@ -49,6 +49,14 @@ std::string scientificText(double value)
     std::string text = numberText(value, 'g', 3);
     if (!readNumber(text))
         return value < 0 ? "-1.79e+308" : "1.79e+308";
+    if (text.find('e') == std::string::npos) {
+        // 'g' writes 0.0001 to 0.000999 without an exponent: "5.00e-04" from "0.0005".
+        const double rounded = *readNumber(text);
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+        const int digits = std::abs(exponent);
+        return numberText(rounded / std::pow(10.0, exponent), 'f', 2) +
+               (exponent < 0 ? "e-" : "e+") + (digits < 10 ? "0" : "") + std::to_string(digits);
+    }
     const std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, e);
     const std::size_t digits =
@@ -61,17 +69,7 @@ std::string scientificText(double value)
 
 bool prefixAllowed(int group, SiPrefixes prefixes)
 {
-    switch (prefixes) {
-    case SiPrefixes::None:
-        return group == 0;
-    case SiPrefixes::FromKilo:
-        return group >= 0;
-    case SiPrefixes::NoMilli:
-        return group != -1;
-    case SiPrefixes::All:
-        break;
-    }
-    return true;
+    return prefixes == SiPrefixes::All || group == 0;
 }
 
 } // namespace
@@ -170,7 +168,7 @@ std::string plainValue(double value, std::string_view unit)
     if (!std::isfinite(value) || value == 0)
         return numberWithUnit(numberText(value), unit);
     const double magnitude = std::fabs(roundedToThreeDigits(value));
-    if (magnitude < 1e-4 || magnitude >= 1e6)
+    if (magnitude < 1e-3 || magnitude >= 1e3)
         return numberWithUnit(scientificText(value), unit);
     // Three significant digits, counted after rounding: 0.09996 gives "0.100".
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
-// The SI prefixes a value may take. A resistance stays in Ω, kΩ, MΩ, GΩ and TΩ; a
-// frequency takes no milli, which reads too easily as mega ("76.9 mHz").
+// Whether a quantity's values take SI prefixes. One rule writes every value: three
+// significant digits, with the prefix from pico to tera that leaves 1 to 999 before
+// it where the unit takes prefixes (Ω, Hz), and in e-notation where it would need
+// more than three digits before the point or more than two zeros after it without
+// one: "617 μHz" beside "1.71 mHz", "4.11e+05 ℃" beside "3.43e-05 ℃".
 enum class SiPrefixes : std::uint8_t {
-    None,     // "0.0343 ℃"
-    FromKilo, // "0.500 Ω", "47.0 kΩ"
-    NoMilli,  // "0.0769 Hz", "5.37 μHz"
-    All,      // pico to tera
+    None, // "0.0343 ℃", "853 ℃", "4.11e+05 ℃"
+    All,  // "500 mΩ", "47.0 kΩ", "76.9 mHz", "5.37 μHz"
 };
 
 // How the window writes each curve's quantity: its name, the unit of its values, and
@@ -53,6 +54,6 @@ std::string celsiusRanges(const std::vector<CelsiusRange>& ranges, std::string_v
 // value no allowed prefix fits is written as plainValue writes it, and one beyond
 // tera in e-notation: "1.00e+303 Ω".
 std::string siValue(double value, std::string_view unit, SiPrefixes prefixes = SiPrefixes::All);
-// Three significant digits without a prefix: "0.0343 ℃", "854 ℃"; from 10^6 up and
-// under 10^-4 in e-notation, still three digits: "1.10e+103 ℃", "1.00e-07 ℃".
+// Three significant digits without a prefix: "0.0343 ℃", "854 ℃"; from 1000 up and
+// under 0.001 in e-notation, still three digits: "4.11e+05 ℃", "1.00e-07 ℃".
 std::string plainValue(double value, std::string_view unit);

@@ -38,6 +38,26 @@ TEST(ChartSummary, SaysWhereACurveLeavesItsAxisAndWhyItHasNoValue)
     EXPECT_EQ(parts[2], std::string("温度分解能：計算できません（N が 0）"));
 }
 
+// R25 = 47000 and C = 10, two unit slips: the network is (142 MΩ + 1 kΩ) ∥ 1 GΩ =
+// 124 MΩ at 0 ℃, so the frequency is 1 / (1.3 × 10 μF × 124 MΩ) = 619 μHz, and the
+// resolution a million times the default's, about 4e+05 ℃. Every figure takes the
+// same rule: a prefix where Ω and Hz take one, milli and micro alike, e-notation for
+// ℃ beyond 999.
+TEST(ChartSummary, WritesEveryFigureByOneRule)
+{
+    FieldValues v = defaultFieldValues();
+    v[field::R25] = 47000;
+    v[field::C] = 10;
+    const auto curves = computeCurves(parametersOf(v));
+    const auto parts = splitText(chartSummary(curves, reportCurves(v, curves)), "／");
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1], std::string("発振周波数 617 μHz（0 ℃）・1.71 mHz（25 ℃）・18.7 mHz（100 ℃）"
+                                    "、0〜100 ℃ の全域では 100 Hz 未満で目盛の範囲外"));
+    EXPECT_EQ(parts[2], std::string("温度分解能 4.11e+05 ℃（0 ℃）・1.62e+05 ℃（25 ℃）・2.22e+04 ℃"
+                                    "（100 ℃）、最も粗い 4.11e+05 ℃（0 ℃）、最も細かい 2.22e+04 ℃"
+                                    "（100 ℃）、0〜100 ℃ の全域では 1 ℃ を超えて目盛の範囲外"));
+}
+
 TEST(ChartSummary, NamesTheLowerEdgeOfACurveBelowItsAxis)
 {
     FieldValues v = defaultFieldValues();

@@ -40,44 +40,50 @@ TEST(SiValue, RoundsToThreeDigitsBeforeChoosingThePrefix)
         EXPECT_EQ(siValue(c.value, std::string(c.unit)), std::string(c.text)) << c.value;
 }
 
-// A resistance takes no prefix under kilo, a frequency no milli: 「76.9 mHz」 reads too
-// easily as MHz. The values in the gap are written plain.
-TEST(ValueText, AResistanceStaysInOhmsAndAFrequencyTakesNoMilli)
+// One rule for every value: three significant digits, a resistance and a frequency
+// with the prefix from pico to tera that fits, milli and micro included, and the
+// resolution, whose ℃ takes none, plain from 0.001 up to 999 and in e-notation beyond.
+TEST(ValueText, EveryQuantityFollowsOneRule)
 {
     const struct {
         CurveQuantity quantity;
         double value;
         const char* text;
     } cases[] = {
-        {CurveQuantity::Resistance, 0.5, "0.500 Ω"},
-        {CurveQuantity::Resistance, 1e-4, "0.000100 Ω"},
-        {CurveQuantity::Resistance, 5e-5, "5.00e-05 Ω"},
+        {CurveQuantity::Resistance, 0.5, "500 mΩ"},
+        {CurveQuantity::Resistance, 1e-4, "100 μΩ"},
+        {CurveQuantity::Resistance, 5e-5, "50.0 μΩ"},
         {CurveQuantity::Resistance, 4120, "4.12 kΩ"},
         {CurveQuantity::Resistance, 2.5e15, "2.50e+15 Ω"},
-        {CurveQuantity::Frequency, 0.0769, "0.0769 Hz"},
-        {CurveQuantity::Frequency, 0.0009996, "0.00100 Hz"},
+        {CurveQuantity::Resistance, 3.03e-297, "3.03e-297 Ω"},
+        {CurveQuantity::Frequency, 0.0769, "76.9 mHz"},
+        {CurveQuantity::Frequency, 0.00171, "1.71 mHz"},
+        {CurveQuantity::Frequency, 0.0009996, "1.00 mHz"},
         {CurveQuantity::Frequency, 0.9996, "1.00 Hz"},
-        {CurveQuantity::Frequency, 5.37e-6, "5.37 μHz"},
+        {CurveQuantity::Frequency, 6.17e-4, "617 μHz"},
         {CurveQuantity::Frequency, 2.5e-10, "250 pHz"},
         {CurveQuantity::Frequency, 1600, "1.60 kHz"},
         {CurveQuantity::Resolution, 0.0343, "0.0343 ℃"},
+        {CurveQuantity::Resolution, 853, "853 ℃"},
+        {CurveQuantity::Resolution, 410967, "4.11e+05 ℃"},
+        {CurveQuantity::Resolution, 3.43e-5, "3.43e-05 ℃"},
         {CurveQuantity::Resolution, 2.5e6, "2.50e+06 ℃"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(valueText(c.quantity, c.value), std::string(c.text)) << c.value;
 }
 
-// E-notation under 10^-4 and from 10^6 on, each side of both thresholds, with three
+// E-notation under 0.001 and from 1000 on, each side of both thresholds, with three
 // digits after rounding.
 TEST(PlainValue, KeepsThreeSignificantDigitsWithoutAPrefix)
 {
     const ValueCase cases[] = {
-        {0.09996, "℃", "0.100 ℃"},       {0.0343, "℃", "0.0343 ℃"},
-        {854.2, "℃", "854 ℃"},           {0.0005, "℃", "0.000500 ℃"},
-        {0.0001, "℃", "0.000100 ℃"},     {0.00009996, "℃", "0.000100 ℃"},
-        {0.00009994, "℃", "9.99e-05 ℃"}, {1e-7, "℃", "1.00e-07 ℃"},
-        {999400, "℃", "999400 ℃"},       {999600, "℃", "1.00e+06 ℃"},
-        {1.1e103, "℃", "1.10e+103 ℃"},   {1.7976931348623157e308, "℃", "1.79e+308 ℃"}};
+        {0.09996, "℃", "0.100 ℃"},      {0.0343, "℃", "0.0343 ℃"},
+        {854.2, "℃", "854 ℃"},          {0.0005, "℃", "5.00e-04 ℃"},
+        {0.001, "℃", "0.00100 ℃"},      {0.0009996, "℃", "0.00100 ℃"},
+        {0.0009994, "℃", "9.99e-04 ℃"}, {1e-7, "℃", "1.00e-07 ℃"},
+        {999.4, "℃", "999 ℃"},          {999.6, "℃", "1.00e+03 ℃"},
+        {1.1e103, "℃", "1.10e+103 ℃"},  {1.7976931348623157e308, "℃", "1.79e+308 ℃"}};
     for (const auto& c : cases)
         EXPECT_EQ(plainValue(c.value, std::string(c.unit)), std::string(c.text)) << c.value;
 }
