@@ -2,6 +2,8 @@
 desktop's message for the same input, an alert dialog titled as the window, closed with
 Enter or OK, and the focus back in the field with its whole text selected.
 usage: page_messages_test.py PAGE DESKTOPWINDOW"""
+import json
+import os
 import sys
 import time
 import unittest
@@ -24,6 +26,19 @@ UNREADABLE = [
     (2, "μ"),
     (5, "0x800"),
 ]
+
+
+# Fields at fault and the whole message for them, written by hand (tests/advice.json),
+# shared with the window's tests.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "advice.json"),
+          encoding="utf-8") as f:
+    ADVICE = json.load(f)["cases"]
+
+
+def as_written(text):
+    """The message as the table writes it: the page keeps numbers with their units by
+    no-break spaces and word joiners, which the table leaves out."""
+    return text.replace("\u00a0", " ").replace("\u2060", "")
 
 
 class Messages(unittest.TestCase):
@@ -88,6 +103,21 @@ class Messages(unittest.TestCase):
                 self.assertEqual(shown["text"], words["message"])
                 self.assertTrue(closed)
                 self.assertEqual(focus, [f"Text1({field})", 0, len(text), len(text)])
+
+    def test_fields_at_fault_get_every_cause_and_the_advice_followed_mends_the_chart(self):
+        for case in ADVICE:
+            with self.subTest(case["name"]):
+                self.page.set_fields(case["texts"])
+                self.page.calculate()
+                shown = self.dialog()
+                self.page.driver.find_element("id", "message-ok").click()
+                self.assertTrue(shown["open"])
+                self.assertEqual(as_written(shown["text"]), case["message"])
+                if case["followed"] is None:
+                    continue
+                self.page.set_fields(case["followed"])
+                self.page.calculate()
+                self.assertFalse(self.dialog()["open"], "a message after the advice")
 
     def test_a_message_leaves_no_curves_and_the_grid(self):
         start = self.page.picture_inside()
