@@ -340,6 +340,43 @@ TEST(CurveFindings, EachCauseNamesItsFieldsAndTheirDefaults)
 
 namespace {
 
+// Each remedy once: a later line about a field that has one already gives the remedy
+// for its other fields alone, and one about every field gives none a second time.
+// Reports made by hand, a frequency missing from 0 to 10 ℃ and a resolution from 20 to
+// 30 ℃, every field at its default.
+TEST(CurveFindings, ALaterLineGivesOnlyTheRemediesNotGivenYet)
+{
+    using namespace field;
+    const struct {
+        Failure first, second;
+        const char* message;
+    } cases[] = {
+        {{FailureCause::FrequencyInfinite, {C}, {}},
+         {FailureCause::FrequencyInfinite, {C, K}, {}},
+         "グラフに描けない曲線があります。\n"
+         "・発振周波数（0〜10 ℃）：C が 0 のため、発振周波数が無限大になります。C には正の値を"
+         "入力してください（例：0.01）。\n"
+         "・温度分解能（20〜30 ℃）：C・K が 0 のため、発振周波数が無限大になります。K には正の"
+         "値を入力してください（例：1.3）。"},
+        {{FailureCause::CalculationOverflow, {}, {}},
+         {FailureCause::CalculationUnderflow, {}, {}},
+         "グラフに描けない曲線があります。\n"
+         "・発振周波数（0〜10 ℃）：値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲"
+         "を外れます。桁の大きすぎる値や小さすぎる値がないか、各欄を見直してください。\n"
+         "・温度分解能（20〜30 ℃）：値が大きすぎるか小さすぎて、計算の途中で倍精度で扱える範囲"
+         "を外れます。"},
+    };
+    for (const auto& c : cases) {
+        std::array<CurveReport, 3> reports{};
+        reports[1].quantity = CurveQuantity::Frequency;
+        reports[1].missing = {{c.first, {{0, 10}}}};
+        reports[2].quantity = CurveQuantity::Resolution;
+        reports[2].missing = {{c.second, {{20, 30}}}};
+        EXPECT_EQ(curveFindingsMessage(curveFindings(fieldDefaults, reports)),
+                  std::string(c.message));
+    }
+}
+
 // Several fields at fault: one message names every cause, each with its own remedy,
 // each field's once, and no field at its default. Set every field the message gives an
 // example for to that example, all at once, and the next 計算 shows no message; where
