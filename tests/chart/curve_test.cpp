@@ -181,6 +181,23 @@ TEST(Curves, ANegativeResistorDrawsNeitherFrequencyNorResolution)
     }
 }
 
+// C = −0.01 μF and B = −3610: the frequency is negative everywhere, and with R growing
+// with the temperature it rises towards 0, so the two frequencies give a positive,
+// finite resolution. It comes from frequencies without a logarithm and is refused.
+TEST(Curves, AResolutionFromNegativeFrequenciesIsRefusedThoughPositive)
+{
+    CircuitParameters p = defaultParameters();
+    p.C = -1e-8;
+    p.B = -3610;
+    const auto curves = computeCurves(p);
+    for (std::size_t t = 0; t < curvePointCount; ++t) {
+        EXPECT_LT(curves[1].values[t], 0) << t;
+        EXPECT_GT(curves[2].values[t], 0) << t;
+        EXPECT_TRUE(std::isfinite(curves[2].values[t])) << t;
+        EXPECT_EQ(curves[2].points[t].placement, Placement::Refused) << t;
+    }
+}
+
 // The resolution is drawn only from two frequencies that have a place and differ by
 // more than rounding. B = 1e7: at 19 °C the frequency is 0, and the resolution from it
 // positive; at 20–31 °C but 25 °C R is either so large that Reff is Rp or so small that
