@@ -1,9 +1,12 @@
 #include "qtdrawingsurface.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "qtprinters.h"
@@ -150,6 +153,44 @@ TEST(SurfaceFont, PrintsInTheOwnersFont)
     const qreal advancePx = surface.CurrentX() / 15;
     EXPECT_NEAR(advancePx, QFontMetricsF(large).horizontalAdvance(QStringLiteral("10")), 1e-3);
     EXPECT_GT(advancePx, QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("10")) + 5);
+}
+
+class PaintCounter final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// What the area shows is on the screen at its next paint, whether or not anything is
+// drawn after the change: a 計算 whose field cannot be read clears the curves and draws
+// nothing.
+TEST(SurfaceOwner, IsRepaintedAfterEveryChangeOfWhatItShows)
+{
+    PaintCounter owner;
+    owner.resize(20, 20);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QtDrawingSurface surface(owner, QSize(20, 20), Qt::white);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"AutoRedraw on", [&] { surface.setAutoRedraw(true); }},
+        {"a line", [&] { surface.Line(0, 15, 150, 15, palette::black); }},
+        {"AutoRedraw off", [&] { surface.setAutoRedraw(false); }},
+        {"a point", [&] { surface.PSet(150, 150, palette::lightRed); }},
+        {"Cls", [&] { surface.Cls(); }},
+        {"a new ratio", [&] { surface.remake(2); }},
+    };
+    for (const auto& c : changes) {
+        QCoreApplication::processEvents();
+        owner.paints = 0;
+        c.make();
+        QCoreApplication::processEvents();
+        EXPECT_GT(owner.paints, 0) << c.change;
+    }
 }
 
 } // namespace

@@ -39,6 +39,7 @@ TEST_F(Canvas, PresentPutsTheShownLayersPixelsAndThenItsPrintedTexts)
     surface.setAutoRedraw(false);
     surface.setForeColor(palette::green);
     surface.Print("x", PrintEnd::NextLine);
+    EXPECT_EQ(surface.CurrentY(), 15.0f + 13 * 15) << "a line of the window's font lower";
     surface.PSet(15, 0, palette::lightGreen);
 
     surface.present();
