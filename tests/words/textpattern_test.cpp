@@ -14,6 +14,7 @@ TEST(FilledIn, EachPlaceholderTakesItsArgumentInOnePass)
         {"%1 と %2", {"R25", "B"}, "R25 と B"},
         {"%2（%1）", {"kΩ", "R25"}, "R25（kΩ）"},
         {"%1%1", {"ab"}, "abab"},
+        {"%9-%8", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "9-8"},
         // an argument's own "%2" is text, not a placeholder
         {"%1 %2", {"%2", "x"}, "%2 x"},
         // no argument for it, or no placeholder: the characters stay

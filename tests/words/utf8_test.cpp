@@ -43,6 +43,7 @@ TEST(Utf8, EachByteOfAnInvalidSequenceBecomesAReplacementCharacter)
         {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // "/" as an overlong pair
         {"\xC1\xBF", U"\uFFFD\uFFFD"},                     // the last overlong pair
         {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},           // overlong in three bytes
+        {"\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},           // U+07FF in three bytes
         {"\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // overlong in four
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // the surrogate U+D800
         {"\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},           // the surrogate U+DFFF
