@@ -18,8 +18,6 @@ class LayeredSurface : public DrawingSurface {
 public:
     double devicePixelRatio() const { return m_ratio; }
     bool autoRedraw() const { return m_autoRedraw; }
-    int widthDevicePx() const { return m_widthDevicePx; }
-    int heightDevicePx() const { return m_heightDevicePx; }
     // Blank images at another device pixel ratio, for the owner to draw its content
     // again: an image made at one ratio looks wrong at any other.
     void remake(double ratio);
