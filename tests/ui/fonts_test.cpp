@@ -26,8 +26,12 @@ TEST(WithoutNotoCjk, FallsBackToAnotherJapaneseFontThatFitsTheBoxes)
         << "fonts-vlgothic is not installed (scripts/install-deps test)";
     LoadedWindow window;
     Form1& form = window.form;
-    // The first of the list that is installed, not any Japanese font.
-    EXPECT_EQ(QFontInfo(form.font()).family(), QStringLiteral("IPAPGothic"));
+    // The first of the list that is installed, not any Japanese font. fontconfig gives a
+    // family its name in the locale's language where the font has one (「IPA Pゴシック」
+    // under ja_JP), so the name expected is the one IPA P Gothic itself resolves to here.
+    const QString ipaPGothic = QFontInfo(QFont(QStringLiteral("IPAPGothic"))).family();
+    ASSERT_NE(ipaPGothic, QFontInfo(QFont(QStringLiteral("VL PGothic"))).family());
+    EXPECT_EQ(QFontInfo(form.font()).family(), ipaPGothic);
     // The button's text has its glyphs in that font, not empty boxes.
     const QRawFont raw = QRawFont::fromFont(form.Command1()->font());
     EXPECT_TRUE(raw.supportsCharacter(U'計'));
