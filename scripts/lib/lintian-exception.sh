@@ -1,11 +1,23 @@
-# Sourced. lintian_exception prints an extended regular expression for the tags that
-# cannot go on both Debian 12 and 13, where one debian/ serves both:
-# - its Standards-Version is 12's 4.6.2, which 13's lintian, knowing Policy 4.7, calls out
-#   of date (an info tag). 4.7.x instead would be a newer-standards-version warning on 12,
-#   and an override on either release would be an unused-override on the other.
-# - Static-Built-Using, which dpkg-gencontrol writes on 12 and 13 alike, is a field that
-#   12's lintian does not know (a warning, on the package and on its -dbgsym, which takes
-#   no override); an override would be unused wherever lintian knows the field.
+# Sourced. lintian_exception [RELEASE] prints an extended regular expression for the tags
+# that lintian of that Debian release (bookworm or trixie; by default the one this runs
+# on, from /etc/os-release) gives and that cannot go, where one debian/ serves both
+# releases and an override unused on the other release would itself be a tag there
+# (unused-override). On Debian 13 there is none. On Debian 12:
+# - newer-standards-version: the package follows Policy 4.7.2, as an upload to
+#   unstable must, and 12's lintian knows only 4.6.2.
+# - unknown-field Static-Built-Using, on the page's package: dpkg-gencontrol writes the
+#   field on 12 as on 13, but 12's lintian does not know it yet.
 lintian_exception() {
-    echo '^(I: thermistor-chart source: out-of-date-standards-version 4\.6\.2 \(released 2022-12-17\) \(current is 4\.7\.[0-9]+\)|W: thermistor-chart(-dbgsym)?: unknown-field Static-Built-Using)$'
+    local release=${1:-}
+    if [ -z "$release" ]; then
+        # shellcheck source=/dev/null
+        release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    fi
+    case $release in
+    bookworm)
+        echo '^(W: thermistor-chart source: newer-standards-version 4\.7\.2 \(current is 4\.6\.2\)|W: thermistor-chart-page: unknown-field Static-Built-Using)$' ;;
+    *)
+        # Matches no line of lintian's.
+        echo '^$' ;;
+    esac
 }
