@@ -44,8 +44,10 @@ dist:
 	    -o $(TARBALL) HEAD
 	cp $(TARBALL) $(ORIG)
 
-# The Debian package, built by dpkg-buildpackage from the unpacked tarball and HEAD's
-# debian/ in $(BUILD_DIR)/debian, lands in $(BUILD_DIR) as thermistor-chart_<version>_<arch>.deb;
+# The Debian packages, built by dpkg-buildpackage from the unpacked tarball and HEAD's
+# debian/ in $(BUILD_DIR)/debian, land in $(BUILD_DIR) as thermistor-chart_<version>_<arch>.deb
+# and, unless the profile pkg.thermistor-chart.nopage leaves it out, the page's
+# thermistor-chart-page_<version>_all.deb;
 # the .dsc, .changes, .buildinfo and -dbgsym stay beside the unpacked tree.
 # The tree's modes are set as the archive has them, so that the umask of the
 # extraction reaches neither the .dsc nor the .deb.
@@ -60,7 +62,8 @@ deb: $(DEB_DEPS) dist
 	git -c tar.umask=022 archive --prefix=debian/ HEAD:debian | tar -C $(DEB_DIR)/thermistor-chart-$(VERSION) -x
 	chmod -R u+rwX,go=rX $(DEB_DIR)/thermistor-chart-$(VERSION)
 	cd $(DEB_DIR)/thermistor-chart-$(VERSION) && dpkg-buildpackage -us -uc
-	cp $(DEB_DIR)/thermistor-chart_*_$$(dpkg --print-architecture).deb $(BUILD_DIR)/
+	cp $(DEB_DIR)/thermistor-chart_*_$$(dpkg --print-architecture).deb \
+	   $$(ls $(DEB_DIR)/thermistor-chart-page_*_all.deb 2>/dev/null) $(BUILD_DIR)/
 
 # The page, one HTML file with everything inside, $(BUILD_DIR)/thermistor-chart.html: built
 # by emscripten alone, without Qt or the desktop build, from whatever folder make runs in.
