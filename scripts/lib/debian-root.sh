@@ -136,6 +136,10 @@ open_root() {
     # A chroot has no init: packages' services (dbus) must not be started by their scripts.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
     chmod +x "$root/usr/sbin/policy-rc.d"
+    # A throw-away root, as sbuild's: dpkg need not sync each file it unpacks, and man-db
+    # need not index the manual pages after each install (man -l reads a page without).
+    echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/force-unsafe-io"
+    echo 'man-db man-db/auto-update boolean false' | chroot "$root" debconf-set-selections
 }
 
 # In the background, so that a signal reaches the trap at once rather than after the
