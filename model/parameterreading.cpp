@@ -6,46 +6,133 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The code point of a three-byte UTF-8 sequence at the front of s, or 0.
-unsigned leadingThreeByteCodePoint(std::string_view s)
+// One character of a UTF-8 text: its code point and its length in bytes. A byte that
+// starts no valid sequence is one byte long and no character.
+struct Character {
+    char32_t codePoint = 0;
+    std::size_t length = 1;
+    bool valid = false;
+};
+
+Character characterAt(std::string_view s, std::size_t i)
 {
-    if (s.size() < 3)
-        return 0;
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    if ((b(0) & 0xF0) != 0xE0 || (b(1) & 0xC0) != 0x80 || (b(2) & 0xC0) != 0x80)
-        return 0;
-    return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned lead = b(0);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || i + length > s.size())
+        return {};
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((b(k) & 0xC0) != 0x80)
+            return {};
+        c = (c << 6) | (b(k) & 0x3F);
+    }
+    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return {};
+    return {c, length, true};
+}
+
+// The spaces of other scripts and of typesetting: U+00A0 comes with a number copied
+// from a web page, U+3000 is the blank an input method types.
+bool isUnicodeSpace(char32_t c)
+{
+    return c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// The long-vowel mark U+30FC (and its half-width form U+FF70) is what the minus key
+// types in kana mode; before a digit or a point it can only be meant as one.
+bool isLongVowelMark(char32_t c) { return c == 0x30FC || c == 0xFF70; }
+
+bool startsDigits(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    const Character c = characterAt(s, 0);
+    const char32_t ascii =
+        c.codePoint >= 0xFF01 && c.codePoint <= 0xFF5E ? c.codePoint - 0xFEE0 : c.codePoint;
+    return (ascii >= '0' && ascii <= '9') || ascii == '.';
 }
 
 // Full-width ASCII forms U+FF01..U+FF5E lie 0xFEE0 above their twins; an input
 // method also types the ideographic space U+3000 for a blank, and the minus sign
-// U+2212 for a hyphen-minus. Any other byte is
+// U+2212 or, in kana mode, the long-vowel mark for a hyphen-minus. Any other byte is
 // kept as it is and fails the grammar later.
 std::string foldFullWidth(std::string_view text)
 {
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned codePoint = leadingThreeByteCodePoint(text.substr(i));
-        if (codePoint == 0x3000) {
+        const Character c = characterAt(text, i);
+        const char32_t codePoint = c.valid ? c.codePoint : 0;
+        if (isUnicodeSpace(codePoint))
             folded += ' ';
-            i += 3;
-        } else if (codePoint == 0x2212) {
-            // The minus sign an input method types for "-".
+        else if (codePoint == 0x2212 ||
+                 (isLongVowelMark(codePoint) && startsDigits(text.substr(i + c.length))))
             folded += '-';
-            i += 3;
-        } else if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
+        else if (codePoint >= 0xFF01 && codePoint <= 0xFF5E)
             folded += static_cast<char>(codePoint - 0xFEE0);
-            i += 3;
-        } else {
-            folded += text[i];
-            ++i;
-        }
+        else
+            folded.append(text.substr(i, c.length));
+        i += c.length;
     }
     return folded;
+}
+
+// The UTF-16 code units of the text, as a toolkit counts the length of a field.
+std::size_t utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const Character c = characterAt(text, i);
+        units += c.valid && c.codePoint >= 0x10000 ? 2 : 1;
+        i += c.length;
+    }
+    return units;
+}
+
+bool isLatinLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Letters a unit may be written in, beyond ASCII: Latin, Greek (Ω, μ) and Cyrillic
+// letters with their accents, the micro sign, the degree sign, the letterlike symbols
+// (℃, the ohm sign), kana and kanji, and the squared units of CJK fonts (㎌, ㏀).
+bool isUnitLetter(char32_t c)
+{
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return c == 0xAA || c == 0xB0 || c == 0xB5 || c == 0xBA ||
+           (within(0xC0, 0x24F) && c != 0xD7 && c != 0xF7) || within(0x250, 0x2AF) ||
+           within(0x300, 0x36F) || within(0x370, 0x3FF) || within(0x400, 0x4FF) ||
+           within(0x1E00, 0x1FFF) || within(0x2100, 0x214F) || within(0x3041, 0x30FF) ||
+           within(0x31F0, 0x31FF) || within(0x3300, 0x4DBF) || within(0x4E00, 0x9FFF) ||
+           within(0xF900, 0xFAFF) || within(0xFF66, 0xFF9F);
+}
+
+// Neither part of a number nor of a unit written after one: an emoji, a symbol, a
+// control character. The blanks and what the reading folds are not, and nor is a byte
+// that is no character.
+bool isStray(Character c)
+{
+    if (!c.valid)
+        return false;
+    char32_t code = c.codePoint;
+    if (code >= 0xFF01 && code <= 0xFF5E)
+        code -= 0xFEE0;
+    if (code < 0x80) {
+        const auto a = static_cast<char>(code);
+        return !(isLatinLetter(code) || (a >= '0' && a <= '9') || a == ' ' || a == '\t' ||
+                 a == '\n' || a == '\r' || a == '+' || a == '-' || a == '.' || a == ',');
+    }
+    return !(isUnicodeSpace(code) || code == 0x2212 || isUnitLetter(code));
 }
 
 // A line break counts as a blank: a cell pasted from a spreadsheet ends in one.
@@ -327,11 +414,50 @@ bool diagnoseSchematic(std::string_view t, const ParameterField& field, FieldErr
     return true;
 }
 
+// From the first character that is neither a number's nor a unit's on, as typed; and
+// the text without such characters at its ends where that reads as a number ("47" for
+// "47😀"). One between digits leaves no number to suggest.
+bool diagnoseStray(std::string_view typed, std::string_view t, FieldError& error)
+{
+    std::size_t first = typed.size();
+    for (std::size_t i = 0; i < typed.size() && first == typed.size();) {
+        const Character c = characterAt(typed, i);
+        if (isStray(c))
+            first = i;
+        i += c.length;
+    }
+    if (first == typed.size())
+        return false;
+    error.problem = TextProblem::StrayCharacter;
+    error.character = std::string(typed.substr(first));
+    std::vector<std::string_view> kept;
+    for (std::size_t i = 0; i < t.size();) {
+        const Character c = characterAt(t, i);
+        kept.push_back(t.substr(i, c.length));
+        i += c.length;
+    }
+    const auto strayOrBlank = [](std::string_view c) {
+        return (c.size() == 1 && isBlank(c.front())) || isStray(characterAt(c, 0));
+    };
+    const auto begin = std::find_if_not(kept.begin(), kept.end(), strayOrBlank);
+    const auto end = std::find_if_not(kept.rbegin(), kept.rend(), strayOrBlank).base();
+    std::string number;
+    for (auto k = begin; k < end; ++k)
+        number += *k;
+    if (readNumber(number))
+        error.example = number;
+    return true;
+}
+
 FieldError diagnose(std::size_t index, const std::string& text)
 {
     const ParameterField& field = parameterFields[index];
     FieldError error{index, text, TextProblem::NotANumber, std::string(field.defaultText),
-                     {},    {},   TypedUnit::NotAUnit};
+                     {},    {},   TypedUnit::NotAUnit,     {}};
+    if (utf16Length(text) >= fieldTextMaxLength) {
+        error.problem = TextProblem::TooLong;
+        return error;
+    }
     const std::string folded = foldFullWidth(text);
     const std::string_view t = trimmed(folded);
     if (t.empty()) {
@@ -342,6 +468,8 @@ FieldError diagnose(std::size_t index, const std::string& text)
         error.problem = outOfRange(t);
         return error;
     }
+    if (diagnoseStray(text, t, error))
+        return error;
     if (diagnoseCommas(t, error))
         return error;
     if (diagnoseSchematic(t, field, error))
@@ -359,6 +487,8 @@ FieldError diagnose(std::size_t index, const std::string& text)
 
 std::optional<double> readNumber(std::string_view text)
 {
+    if (utf16Length(text) >= fieldTextMaxLength)
+        return std::nullopt;
     const std::string folded = foldFullWidth(text);
     const std::string_view number = trimmed(folded);
     if (!isDecimalNumber(number))

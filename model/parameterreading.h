@@ -21,6 +21,11 @@ enum class TextProblem : std::uint8_t {
     // "4k7", "2M2", "4R7", "4n7": a schematic's notation, the prefix (or R for ohms) in
     // place of the decimal point, in a resistance or the capacitance
     SchematicNotation,
+    // "47😀", "47%", "47\0abc": a character no number holds and no unit is written
+    // with, an emoji, a symbol, a control character
+    StrayCharacter,
+    // fieldTextMaxLength or more: a longer paste the field has cut, or as long as one
+    TooLong,
     NotANumber, // anything else
 };
 
@@ -51,6 +56,9 @@ struct FieldError {
     // SchematicNotation: the letter in place of the point ("k", "R").
     std::string unit;
     TypedUnit typedUnit = TypedUnit::NotAUnit;
+    // StrayCharacter: the typed text from the first such character on, so that the
+    // message can quote the character as it is seen, a flag or a joined emoji whole.
+    std::string character;
 };
 
 // Either the parameters, with the numbers they were made from, or the field that
@@ -63,14 +71,22 @@ struct ParameterReading {
 
 using FieldTexts = std::array<std::string, parameterFieldCount>;
 
+// What a field takes, in UTF-16 code units as both toolkits count a field's length
+// (QLineEdit::maxLength, an input's maxlength). Every double fits written out without
+// an exponent, 17 significant digits and 323 zeros after the point at most; a text of
+// this length is taken to be a longer paste that the field has cut, and is no number.
+inline constexpr std::size_t fieldTextMaxLength = 400;
+
 // The texts the fields start with.
 FieldTexts defaultFieldTexts();
 
 // A decimal number as a user types it, in UTF-8: optional sign, digits with an
 // optional "." fraction, optional exponent, blanks and line breaks around it ignored;
-// full-width forms and the minus sign U+2212 read like their ASCII twins. Independent of the
-// process locale. Anything else is not a number, and so is a magnitude a double cannot hold: one
-// beyond the largest double, or one other than 0 that rounds to 0. A subnormal is a number.
+// full-width forms and the minus sign U+2212 read like their ASCII twins, and so does
+// the long-vowel mark U+30FC before a digit, which the minus key types in kana mode.
+// Independent of the process locale. Anything else is not a number, and so is a
+// magnitude a double cannot hold: one beyond the largest double, or one other than 0 that
+// rounds to 0. A subnormal is a number. A text of fieldTextMaxLength is none.
 std::optional<double> readNumber(std::string_view text);
 
 // Field texts in the window's units (kΩ, K, μF, kΩ, kΩ, N, K) to SI parameters, each

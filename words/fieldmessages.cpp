@@ -28,13 +28,51 @@ bool continuesCharacter(char32_t previous, char32_t c, bool pairOpen)
            (regionalIndicator && pairOpen);
 }
 
+// A control character shows as its picture ("␀" for U+0000), a line or paragraph
+// separator as the picture of a newline: the quotation stays on its line, and no NUL
+// cuts the message short where a text passes as a C string.
+char32_t visibleForm(char32_t c)
+{
+    if (c < 0x20)
+        return 0x2400 + c;
+    if (c == 0x7F)
+        return 0x2421;
+    if (c == 0x85 || c == 0x2028 || c == 0x2029)
+        return 0x2424;
+    return c;
+}
+
+constexpr char32_t firstStrongIsolate = 0x2068, popDirectionalIsolate = 0x2069;
+
+// Typed text set off from the message around it (FSI … PDI): its own direction stays
+// inside, and no override or embedding in it reaches past its end. A PDI that would
+// close the quotation early is dropped, and an isolate left open in it closed.
+std::u32string isolated(std::u32string_view text)
+{
+    std::u32string set{firstStrongIsolate};
+    std::size_t open = 0;
+    for (const char32_t c : text) {
+        if (c == 0x2066 || c == 0x2067 || c == firstStrongIsolate) {
+            ++open;
+        } else if (c == popDirectionalIsolate) {
+            if (open == 0)
+                continue;
+            --open;
+        }
+        set += c;
+    }
+    set.append(open, popDirectionalIsolate);
+    set += popDirectionalIsolate;
+    return set;
+}
+
 // A pasted page would make the message unreadable; the field still holds it all. The
 // cut falls between whole characters, as the user sees them, never inside an emoji or
 // between a letter and its accent; an invalid byte shows as U+FFFD.
-std::string shownText(const std::string& text)
+std::u32string shownText(const std::string& text)
 {
     constexpr std::size_t longest = 30;
-    const std::u32string t = codePoints(text);
+    std::u32string t = codePoints(text);
     std::size_t characters = 0, end = 0;
     bool pairOpen = false;
     for (; end < t.size(); ++end) {
@@ -44,24 +82,66 @@ std::string shownText(const std::string& text)
         if (!continues && ++characters > longest)
             break;
     }
-    return end == t.size() ? utf8(t) : utf8(std::u32string_view(t).substr(0, end)) + "…";
+    const bool cut = end < t.size();
+    t.resize(end);
+    for (char32_t& c : t)
+        c = visibleForm(c);
+    if (cut)
+        t += U'…';
+    return t;
+}
+
+// No glyph shows it: a control character, a format character such as a direction mark
+// or a joiner, a variation selector, a line or paragraph separator.
+bool isInvisible(char32_t c)
+{
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return c < 0x20 || within(0x7F, 0x9F) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x180E ||
+           within(0x200B, 0x200F) || within(0x2028, 0x202E) || within(0x2060, 0x206F) ||
+           within(0xFE00, 0xFE0F) || c == 0xFEFF || within(0xFFF9, 0xFFFB) ||
+           within(0xE0000, 0xE0FFF);
+}
+
+// "「😀」は" for the character that text starts with, as it is seen, or "制御文字 U+202E は"
+// for one no one sees.
+std::string strayCharacterWithParticle(const std::string& text)
+{
+    const std::u32string t = codePoints(text);
+    if (t.empty())
+        return {};
+    if (isInvisible(t.front())) {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        std::string code;
+        for (char32_t v = t.front(); v != 0 || code.size() < 4; v >>= 4)
+            code.insert(code.begin(), hex[v & 0xF]);
+        return "制御文字 U+" + code + " は";
+    }
+    std::size_t end = 1;
+    bool pairOpen = t.front() >= 0x1F1E6 && t.front() <= 0x1F1FF;
+    while (end < t.size() && continuesCharacter(t[end - 1], t[end], pairOpen)) {
+        pairOpen = false;
+        ++end;
+    }
+    std::u32string character = t.substr(0, end);
+    for (char32_t& c : character)
+        c = visibleForm(c);
+    return filledIn("「%1」は", {utf8(isolated(character))});
 }
 
 // Without the blanks at either end, as a text box's own trimming takes them.
-std::string trimmed(const std::string& text)
+std::u32string trimmed(std::u32string_view t)
 {
     const auto isBlank = [](char32_t c) {
         return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
                (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
                c == 0x205F || c == 0x3000;
     };
-    std::u32string t = codePoints(text);
     std::size_t first = 0, last = t.size();
     while (first < last && isBlank(t[first]))
         ++first;
     while (last > first && isBlank(t[last - 1]))
         --last;
-    return utf8(std::u32string_view(t).substr(first, last - first));
+    return std::u32string(t.substr(first, last - first));
 }
 
 } // namespace
@@ -70,7 +150,8 @@ std::string unreadableFieldMessage(const FieldError& error)
 {
     const std::size_t i = error.index;
     const std::string& example = error.example;
-    const std::string quoted = filledIn("「%1」", {shownText(error.text)});
+    const std::u32string shown = shownText(error.text);
+    const std::string quoted = filledIn("「%1」", {utf8(isolated(shown))});
     // "R25（kΩ）の「abc」は", with the unit where the text does not show one.
     const std::string field = withParticle(fieldLabel(i), "の") + quoted;
     switch (error.problem) {
@@ -94,7 +175,7 @@ std::string unreadableFieldMessage(const FieldError& error)
         if (error.typedUnit == TypedUnit::OtherUnit && !unit.empty())
             return filledIn("%1は数値として読み取れません。%2 は %3 単位で入力します"
                             "（%4 は %5）。",
-                            {field, fieldName(i), unit, trimmed(shownText(error.text)), example});
+                            {field, fieldName(i), unit, utf8(isolated(trimmed(shown))), example});
         const std::string without =
             unit.empty() ? std::string("単位や接頭語") : filledIn("単位（%1）", {unit});
         return filledIn("%1は数値として読み取れません。%2は付けずに数値だけを入力して"
@@ -112,6 +193,14 @@ std::string unreadableFieldMessage(const FieldError& error)
         return filledIn("%1は 0 に近すぎて、倍精度で扱える範囲の外です。桁を見直してください"
                         "（例：%2）。",
                         {field, example});
+    case TextProblem::StrayCharacter:
+        return filledIn("%1は数値として読み取れません。%2数値に使えない文字です。数値だけを"
+                        "入力してください（例：%3）。",
+                        {field, strayCharacterWithParticle(error.character), example});
+    case TextProblem::TooLong:
+        return filledIn("%1は長すぎます。欄に入るのは %2 文字までで、それより長く貼り付けた分は"
+                        "切り捨てられます。数値だけを入力してください（例：%3）。",
+                        {field, std::to_string(fieldTextMaxLength), example});
     case TextProblem::NotANumber:
         break;
     }

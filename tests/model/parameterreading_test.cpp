@@ -12,8 +12,9 @@
 std::ostream& operator<<(std::ostream& os, TextProblem p)
 {
     static constexpr const char* names[] = {
-        "Empty",    "DecimalComma", "ThousandsSeparator", "AmbiguousComma", "UnitAfterNumber",
-        "TooLarge", "TooSmall",     "SchematicNotation",  "NotANumber"};
+        "Empty",           "DecimalComma", "ThousandsSeparator", "AmbiguousComma",
+        "UnitAfterNumber", "TooLarge",     "TooSmall",           "SchematicNotation",
+        "StrayCharacter",  "TooLong",      "NotANumber"};
     return os << names[static_cast<int>(p)];
 }
 
@@ -59,10 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"\u3000"
                 "47\u3000",
                 47.0},
-        Reading{"１０００００００", 1e7}, Reading{"４７", 47.0}, Reading{"０．０１", 0.01},
-        Reading{"－５", -5.0}, Reading{"１ｅ６", 1e6}, Reading{"１.５Ｅ－３", 1.5e-3},
-        Reading{"0", 0.0}, Reading{"1e308", 1e308}, Reading{"0e999", 0.0},
-        Reading{"1.7976931348623157e308", 1.7976931348623157e308},
+        // the long-vowel mark that the minus key types in kana mode, full or half
+        // width, before a digit or a point, also in an exponent
+        Reading{"\u30FC47", -47.0}, Reading{"\uFF7047", -47.0}, Reading{"\u30FC.5", -0.5},
+        Reading{"1e\u30FC3", 1e-3},
+        // a no-break space copied from a web page is a blank
+        Reading{"\u00A047\u00A0", 47.0}, Reading{"１０００００００", 1e7}, Reading{"４７", 47.0},
+        Reading{"０．０１", 0.01}, Reading{"－５", -5.0}, Reading{"１ｅ６", 1e6},
+        Reading{"１.５Ｅ－３", 1.5e-3}, Reading{"0", 0.0}, Reading{"1e308", 1e308},
+        Reading{"0e999", 0.0}, Reading{"1.7976931348623157e308", 1.7976931348623157e308},
         // subnormals are numbers: 4.9e-324 is the smallest, 3e-324 rounds up to it
         Reading{"4e-320", 4e-320}, Reading{"-4e-320", -4e-320}, Reading{"4.9e-324", 4.9e-324},
         Reading{"3e-324", 4.9e-324},
@@ -78,11 +84,36 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"1.2.3", std::nullopt}, Reading{"e5", std::nullopt},
         Reading{"４７ｋ", std::nullopt}, Reading{"4\n7", std::nullopt},
         Reading{"\u2212\u221247", std::nullopt}, Reading{"47\u2212", std::nullopt},
+        Reading{"\u30FC", std::nullopt}, Reading{"47\u30FC", std::nullopt},
+        Reading{"\u30FC\u30FC47", std::nullopt}, Reading{"47\u202E", std::nullopt},
         Reading{"\xEF\xBC", std::nullopt}, Reading{"\xE3\x80", std::nullopt},
         Reading{"4\xC3\xA9"
                 "7",
                 std::nullopt}),
     [](const testing::TestParamInfo<Reading>& i) { return testName(i.param.text); });
+
+// A NUL is no end of the text: what follows it still counts.
+TEST(ReadNumber, RefusesANulAndWhatFollowsIt)
+{
+    using namespace std::string_view_literals;
+    EXPECT_FALSE(readNumber("47\0abc"sv));
+    EXPECT_FALSE(readNumber("47\0"sv));
+    EXPECT_FALSE(readNumber("\0"sv));
+}
+
+// A field holds 400 UTF-16 units at most, and a text that long may be a cut paste:
+// it reads as no number, one unit shorter still does. An ideographic space is one
+// unit in three bytes.
+TEST(ReadNumber, RefusesATextAsLongAsAFieldTakes)
+{
+    EXPECT_EQ(readNumber(std::string(397, '0') + "47"), 47.0);
+    EXPECT_FALSE(readNumber(std::string(398, '0') + "47"));
+    std::string spaced = "47";
+    for (int i = 0; i < 397; ++i)
+        spaced += "\u3000";
+    EXPECT_EQ(readNumber(spaced), 47.0);
+    EXPECT_FALSE(readNumber(spaced + "\u3000"));
+}
 
 TEST(ReadParameters, DefaultTextsGiveSiUnits)
 {
@@ -325,18 +356,85 @@ INSTANTIATE_TEST_SUITE_P(NoUnitOfTheField, FieldTextProblem,
                              Diagnosis{C, "0.01kΩ", UnitAfterNumber, "0.01", "", "kΩ", NotAUnit},
                              Diagnosis{R25, "47F", UnitAfterNumber, "47", "", "F", NotAUnit},
                              Diagnosis{R25, "47 kΩ cm", UnitAfterNumber, "47", "", "kΩ cm",
-                                       NotAUnit}),
+                                       NotAUnit},
+                             // a squared unit is a unit, if not one the reading converts
+                             Diagnosis{C, "0.01㎌", UnitAfterNumber, "0.01", "", "㎌", NotAUnit},
+                             Diagnosis{B, "3610℃", UnitAfterNumber, "3610", "", "℃", NotAUnit}),
                          diagnosisName);
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, FieldTextProblem,
     testing::Values(
-        // Anything else suggests the default; a full-width tilde is no letter.
+        // Anything else suggests the default; a long-vowel mark anywhere but before a
+        // digit is a letter.
         Diagnosis{N, "abc", NotANumber, "2048"}, Diagnosis{B, "1e", NotANumber, "3610"},
         Diagnosis{R25, "1ek", NotANumber, "47"}, Diagnosis{R25, "k10", NotANumber, "47"},
-        Diagnosis{R25, "47～", NotANumber, "47"}, Diagnosis{R25, "47~", NotANumber, "47"},
-        Diagnosis{R25, "47%", NotANumber, "47"}),
+        Diagnosis{N, "\u30FC", NotANumber, "2048"}, Diagnosis{N, "4\t7", NotANumber, "2048"}),
     diagnosisName);
+
+// A paste that filled the field, digits or not; the text as it is, not its blanks.
+TEST(ReadParameters, RefusesAFullFieldAsTooLong)
+{
+    FieldTexts texts = defaultFieldTexts();
+    texts[field::N] = std::string(fieldTextMaxLength, '4');
+    const ParameterReading digits = readParameters(texts);
+    ASSERT_TRUE(digits.error);
+    EXPECT_EQ(digits.error->index, field::N);
+    EXPECT_EQ(digits.error->problem, TextProblem::TooLong);
+    EXPECT_EQ(digits.error->example, "2048");
+    texts[field::N] = std::string(fieldTextMaxLength + 1000, ' ');
+    EXPECT_EQ(readParameters(texts).error->problem, TextProblem::TooLong);
+    texts[field::N] = std::string(fieldTextMaxLength - 1, ' ');
+    EXPECT_EQ(readParameters(texts).error->problem, TextProblem::Empty);
+}
+
+struct Stray {
+    std::size_t field;
+    std::string_view text;
+    std::string_view from; // the typed text from the first stray character on
+    const char* example;
+};
+
+std::ostream& operator<<(std::ostream& os, const Stray& d)
+{
+    return os << parameterFields[d.field].name << ' ' << testName(d.text);
+}
+
+class StrayText : public testing::TestWithParam<Stray> {};
+
+TEST_P(StrayText, IsFoundWhereverItStands)
+{
+    const Stray d = GetParam();
+    FieldTexts texts = defaultFieldTexts();
+    texts[d.field] = std::string(d.text);
+    const ParameterReading reading = readParameters(texts);
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(reading.error->problem, TextProblem::StrayCharacter);
+    EXPECT_EQ(reading.error->text, d.text);
+    EXPECT_EQ(reading.error->character, d.from);
+    EXPECT_EQ(reading.error->example, d.example);
+}
+
+using namespace std::string_view_literals;
+
+// An emoji, a symbol or a control character is no unit: the number around it, where
+// it stands at an end, is the example, else the default.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrayText,
+    testing::Values(Stray{R25, "47😀", "😀", "47"}, Stray{K, "2😀😀", "😀😀", "2"},
+                    Stray{Rp, "5kΩ😀", "😀", "1000000"}, Stray{K, "😀 2.5", "😀 2.5", "2.5"},
+                    Stray{B, "47～", "～", "47"}, Stray{B, "47~", "~", "47"},
+                    Stray{B, "47%", "%", "47"}, Stray{K, "%2%1", "%2%1", "1.3"},
+                    Stray{N, "4😀7", "😀7", "2048"},
+                    // a NUL is a character like any other, and a field holding one is not empty
+                    Stray{B, "47\0abc"sv, "\0abc"sv, "3610"}, Stray{N, "\0"sv, "\0"sv, "2048"},
+                    Stray{N, "2\x7F"sv, "\x7F"sv, "2"}, Stray{K, "1.3\u202E", "\u202E", "1.3"},
+                    Stray{K, "\u200B1.3", "\u200B1.3", "1.3"},
+                    // a full-width symbol as typed, not folded
+                    Stray{B, "3610＃", "＃", "3610"}),
+    [](const testing::TestParamInfo<Stray>& i) {
+        return std::string(parameterFields[i.param.field].name) + '_' + testName(i.param.text);
+    });
 
 TEST(ReadParameters, IgnoresACommaDecimalLocale)
 {
