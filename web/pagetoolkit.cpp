@@ -52,12 +52,14 @@ EM_JS(double, jsWindowFontHeight, (), { return pageToolkit.windowFontHeight(); }
 EM_JS(void, jsSetFieldText, (int field, const char* text, int length), {
     pageToolkit.setFieldText(field, UTF8ToString(text, length));
 });
-// The text in memory the caller frees.
-EM_JS(char*, jsFieldText, (int field), {
+// The text in memory the caller frees, and its length in bytes: a NUL typed in the field
+// is part of it, not its end.
+EM_JS(char*, jsFieldText, (int field, int* length), {
     const text = pageToolkit.fieldText(field);
     const size = lengthBytesUTF8(text) + 1;
     const bytes = _malloc(size);
     stringToUTF8(text, bytes, size);
+    HEAP32[length >> 2] = size - 1;
     return bytes;
 });
 EM_JS(void, jsFocusField, (int field), { pageToolkit.focusField(field); });
@@ -133,8 +135,10 @@ void setFieldText(int field, std::string_view text)
 
 std::string fieldText(int field)
 {
-    const std::unique_ptr<char, decltype(&std::free)> bytes(jsFieldText(field), &std::free);
-    return bytes.get();
+    int length = 0;
+    const std::unique_ptr<char, decltype(&std::free)> bytes(jsFieldText(field, &length),
+                                                            &std::free);
+    return std::string(bytes.get(), static_cast<std::size_t>(length));
 }
 
 void focusField(int field) { jsFocusField(field); }
