@@ -96,6 +96,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::TextBox: {
         auto* edit = new QLineEdit(this);
         edit->setTextMargins(fieldTextMargins());
+        edit->setMaxLength(static_cast<int>(fieldTextMaxLength));
         return m_text1.at(index) = edit;
     }
     case ControlKind::FieldCaption:

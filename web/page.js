@@ -240,10 +240,11 @@ var pageToolkit = (function () {
       document.title = title;
       document.getElementById("message-title").textContent = title;
     },
-    createTextBox: function (control, field, rect, name, tip) {
+    createTextBox: function (control, field, rect, name, tip, maxLength) {
       const input = document.createElement("input");
       input.dataset.control = control;
       input.type = "text";
+      input.maxLength = maxLength;
       input.id = "text1-" + field;
       input.className = "text-box";
       input.spellcheck = false;

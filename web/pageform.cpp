@@ -5,6 +5,7 @@
 #include "pagefont.h"
 #include "pagelook.h"
 #include "parameterfields.h"
+#include "parameterreading.h"
 
 #include <algorithm>
 
@@ -60,7 +61,8 @@ void PageForm::createControl(const ControlLayout& c)
     switch (c.kind) {
     case ControlKind::TextBox: {
         const auto field = static_cast<std::size_t>(c.index);
-        createTextBox(name, c.index, pixelRect(c), fieldAccessibleName(field), fieldToolTip(field));
+        createTextBox(name, c.index, pixelRect(c), fieldAccessibleName(field), fieldToolTip(field),
+                      static_cast<int>(fieldTextMaxLength));
         return;
     }
     case ControlKind::FieldCaption:

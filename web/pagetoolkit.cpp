@@ -20,10 +20,10 @@ EM_JS(void, jsSetDocumentTitle, (const char* title, int length), {
 });
 EM_JS(void, jsCreateTextBox, (const char* control, int controlLength, int field, int left,
                               int top, int width, int height, const char* name, int nameLength,
-                              const char* tip, int tipLength), {
+                              const char* tip, int tipLength, int maxLength), {
     pageToolkit.createTextBox(UTF8ToString(control, controlLength), field,
                               [left, top, width, height], UTF8ToString(name, nameLength),
-                              UTF8ToString(tip, tipLength));
+                              UTF8ToString(tip, tipLength), maxLength);
 });
 EM_JS(void, jsCreateCaption, (const char* control, int controlLength, int left, int top,
                               int width, int height, const char* text, int length,
@@ -91,10 +91,11 @@ int length(std::string_view text) { return static_cast<int>(text.size()); }
 void setDocumentTitle(std::string_view title) { jsSetDocumentTitle(title.data(), length(title)); }
 
 void createTextBox(std::string_view name, int field, PixelRect rect,
-                   std::string_view accessibleName, std::string_view toolTip)
+                   std::string_view accessibleName, std::string_view toolTip, int maxLength)
 {
     jsCreateTextBox(name.data(), length(name), field, rect.left, rect.top, rect.width, rect.height,
-                    accessibleName.data(), length(accessibleName), toolTip.data(), length(toolTip));
+                    accessibleName.data(), length(accessibleName), toolTip.data(), length(toolTip),
+                    maxLength);
 }
 
 void createCaption(std::string_view name, PixelRect rect, std::string_view text, int buddyField)

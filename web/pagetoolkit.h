@@ -21,9 +21,10 @@ struct PixelRect {
 void setDocumentTitle(std::string_view title);
 
 // Controls go into the document in the order they are made, which is the focus order,
-// each marked with its design name ("Text1(0)", "Command1").
+// each marked with its design name ("Text1(0)", "Command1"). A text box takes up to
+// maxLength UTF-16 code units, a longer paste cut there.
 void createTextBox(std::string_view name, int field, PixelRect rect,
-                   std::string_view accessibleName, std::string_view toolTip);
+                   std::string_view accessibleName, std::string_view toolTip, int maxLength);
 // A caption whose buddy field, when it has one (0 or more), is named by it and takes the
 // focus when it is clicked.
 void createCaption(std::string_view name, PixelRect rect, std::string_view text, int buddyField);
