@@ -83,7 +83,7 @@ void Form1Behaviour::tellOutcome(const ChartCalculation& chart)
     describeChart(chartSummary(chart.curves, chart.reports));
     announce(chartOutcome(chart.reports));
     if (const std::string message = curveFindingsMessage(chart.findings); !message.empty())
-        m_toolkit.showMessage(message, MessageKind::Warning, std::nullopt);
+        m_toolkit.showMessage(message, curveFindingsKind(chart.findings), std::nullopt);
 }
 
 void Form1Behaviour::describeChart(std::string summary)

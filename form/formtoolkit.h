@@ -1,14 +1,13 @@
 #pragma once
 
+#include "messagekind.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class DrawingSurface;
-
-// How a message box presents its message.
-enum class MessageKind { Warning };
 
 // What Form1's behaviour asks of the toolkit that shows the window: the texts of the
 // fields Text1(0) to Text1(6), the message box, the chart's description and tooltip, and

@@ -55,7 +55,9 @@ Form1::Form1()
     describeControls();
     lendFamilyToOtherWindows();
     m_text1[0]->setFocus();
-    m_showMessage = [this](const QString& message) { showWarning(*this, message); };
+    m_showMessage = [this](const QString& message, MessageKind kind) {
+        showMessageBox(*this, message, kind);
+    };
 }
 
 void Form1::placeWindow()
@@ -153,10 +155,10 @@ void Form1::setFieldText(std::size_t field, std::string_view text)
     edit->setCursorPosition(0);
 }
 
-void Form1::showMessage(std::string_view text, MessageKind,
+void Form1::showMessage(std::string_view text, MessageKind kind,
                         std::optional<std::size_t> selectedAfter)
 {
-    m_showMessage(fromUtf8(text));
+    m_showMessage(fromUtf8(text), kind);
     if (!selectedAfter)
         return;
     QLineEdit* field = m_text1.at(*selectedAfter);

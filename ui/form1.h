@@ -22,7 +22,7 @@ class QStyle;
 class Form1 final : public QWidget, private FormToolkit {
 public:
     // Shows a message to the user and returns when it has been read.
-    using MessageSink = std::function<void(const QString& message)>;
+    using MessageSink = std::function<void(const QString& message, MessageKind kind)>;
 
     Form1();
 

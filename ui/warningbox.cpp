@@ -6,10 +6,12 @@
 
 #include <QMessageBox>
 
-void showWarning(QWidget& window, const QString& message)
+void showMessageBox(QWidget& window, const QString& message, MessageKind kind)
 {
-    QMessageBox box(QMessageBox::Warning, window.windowTitle(),
-                    fromUtf8(keptTogether(message.toStdString())), QMessageBox::Ok, &window);
+    const QMessageBox::Icon icon =
+        kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, window.windowTitle(), fromUtf8(keptTogether(message.toStdString())),
+                    QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.setFont(inWindowFamily(box.font(), window.font()));
     box.exec();

@@ -11,6 +11,8 @@ var pageToolkit = (function () {
   const dialog = document.getElementById("message");
   const dialogText = document.getElementById("message-text");
   const dialogOk = document.getElementById("message-ok");
+  const warningIcon = document.getElementById("message-icon");
+  const informationIcon = document.getElementById("message-icon-information");
   const measure = document.createElement("canvas").getContext("2d");
   const families = getComputedStyle(box).fontFamily;
   const fields = [];
@@ -335,10 +337,12 @@ var pageToolkit = (function () {
     announce: function (text) {
       outcome.textContent = text;
     },
-    showMessage: function (text, field) {
+    showMessage: function (text, field, information) {
       hideToolTip();
       focusAfterMessage = field >= 0 ? fields[field] : document.activeElement;
       dialogText.textContent = text;
+      warningIcon.style.display = information ? "none" : "block";
+      informationIcon.style.display = information ? "block" : "none";
       dialog.showModal();
       dialogOk.focus();
     },

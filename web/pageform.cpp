@@ -95,10 +95,10 @@ void PageForm::setFieldText(std::size_t field, std::string_view text)
 
 // Laid out so that a line breaks where the dialog is narrower than it, but never between a
 // number and its unit.
-void PageForm::showMessage(std::string_view text, MessageKind,
+void PageForm::showMessage(std::string_view text, MessageKind kind,
                            std::optional<std::size_t> selectedAfter)
 {
-    ::showMessage(keptTogether(text), selectedAfter ? static_cast<int>(*selectedAfter) : -1);
+    ::showMessage(keptTogether(text), selectedAfter ? static_cast<int>(*selectedAfter) : -1, kind);
 }
 
 // The tooltip is the form's toolTipAt, which the script asks for wherever the pointer is.

@@ -66,8 +66,8 @@ EM_JS(void, jsFocusField, (int field), { pageToolkit.focusField(field); });
 EM_JS(void, jsSetChartDescription, (const char* text, int length), {
     pageToolkit.setChartDescription(UTF8ToString(text, length));
 });
-EM_JS(void, jsShowMessage, (const char* text, int length, int focusField), {
-    pageToolkit.showMessage(UTF8ToString(text, length), focusField);
+EM_JS(void, jsShowMessage, (const char* text, int length, int focusField, int information), {
+    pageToolkit.showMessage(UTF8ToString(text, length), focusField, information !== 0);
 });
 EM_JS(void, jsAnnounce, (const char* text, int length), {
     pageToolkit.announce(UTF8ToString(text, length));
@@ -149,9 +149,9 @@ void setChartDescription(std::string_view summary)
     jsSetChartDescription(summary.data(), length(summary));
 }
 
-void showMessage(std::string_view text, int focusField)
+void showMessage(std::string_view text, int focusField, MessageKind kind)
 {
-    jsShowMessage(text.data(), length(text), focusField);
+    jsShowMessage(text.data(), length(text), focusField, kind == MessageKind::Information);
 }
 
 void announceInLiveRegion(std::string_view text) { jsAnnounce(text.data(), length(text)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messagekind.h"
 #include "rgb.h"
 
 #include <string>
@@ -49,9 +50,10 @@ void focusField(int field);
 // where the pointer gives no reading.
 void setChartDescription(std::string_view summary);
 
-// A modal alert dialog titled with the document's title. Closed, it gives the focus to
-// the field named (its whole text selected), or back to where it was for -1.
-void showMessage(std::string_view text, int focusField);
+// A modal alert dialog titled with the document's title, with the warning icon or the
+// information icon. Closed, it gives the focus to the field named (its whole text
+// selected), or back to where it was for -1.
+void showMessage(std::string_view text, int focusField, MessageKind kind);
 
 // The page's polite live region takes the text, which a screen reader then reads once;
 // an empty text leaves it silent.

@@ -443,7 +443,8 @@ TEST_F(Window, TheCurvesArePaintedBeforeTheirMessageShows)
     showActive();
     std::vector<QString> log;
     const PaintLog paints(*form.Picture1(), log);
-    form.setMessageSink([&](const QString&) { log.push_back(QStringLiteral("message")); });
+    form.setMessageSink(
+        [&](const QString&, MessageKind) { log.push_back(QStringLiteral("message")); });
     form.Text1(1)->setText("-3610");
     calculate();
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("paint"), QStringLiteral("message")}));

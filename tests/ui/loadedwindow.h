@@ -10,14 +10,19 @@
 
 #include <vector>
 
-// The window as the tool starts it, Load run, its messages kept instead of shown.
+// The window as the tool starts it, Load run, its messages and their kinds kept instead
+// of shown.
 struct LoadedWindow {
     Form1 form;
     std::vector<QString> messages;
+    std::vector<MessageKind> kinds;
 
     LoadedWindow()
     {
-        form.setMessageSink([this](const QString& m) { messages.push_back(m); });
+        form.setMessageSink([this](const QString& m, MessageKind kind) {
+            messages.push_back(m);
+            kinds.push_back(kind);
+        });
         form.Load();
     }
     void calculate() { form.Command1()->click(); }

@@ -47,23 +47,38 @@ TEST(KeptTogether, NoWidthBreaksAnExampleAFormulaOrAUnit)
     }
 }
 
-TEST(WarningBox, ShowsTheMessageUnderTheWindowsTitleInItsFamily)
+struct BoxCase {
+    MessageKind kind;
+    QMessageBox::Icon icon;
+};
+
+class MessageBox : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBox, ShowsTheMessageUnderTheWindowsTitleInItsFamilyWithItsKindsIcon)
 {
     Form1 form;
     QString title, text;
     QStringList families;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         title = box->windowTitle();
         text = box->text();
         families = box->font().families();
+        icon = box->icon();
         box->accept();
     });
-    showWarning(form, QStringLiteral("（例：3610）"));
+    showMessageBox(form, QStringLiteral("（例：3610）"), GetParam().kind);
     EXPECT_EQ(title, form.windowTitle());
     EXPECT_EQ(text, fromUtf8(keptTogether("（例：3610）")));
     EXPECT_EQ(families, form.font().families());
+    EXPECT_EQ(icon, GetParam().icon);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MessageBox,
+                         testing::Values(BoxCase{MessageKind::Warning, QMessageBox::Warning},
+                                         BoxCase{MessageKind::Information,
+                                                 QMessageBox::Information}));
 
 } // namespace

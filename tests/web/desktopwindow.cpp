@@ -2,11 +2,11 @@
 //   desktopwindow PICTURE.png [TEXT0 … TEXT6 [X …]]
 // makes Form1 offscreen; given the seven texts, types them and presses 計算. It writes
 // Picture1's inside to PICTURE.png and prints as JSON what the window shows in words:
-// the message it showed (as its box lays it out, "" for none), the chart's tooltip for
-// the pointer X pixels right of the plot area's left edge, halfway down, for each X,
-// every control's geometry in pixels, the captions, the fields' names and tooltips, the chart's
-// name and summary, and the outcome a screen reader is told of the 計算, in the words the
-// window's form takes for it ("" where a field cannot be read).
+// the message it showed (as its box lays it out, "" for none) and its kind, the chart's
+// tooltip for the pointer X pixels right of the plot area's left edge, halfway down, for
+// each X, every control's geometry in pixels, the captions, the fields' names and
+// tooltips, the chart's name and summary, and the outcome a screen reader is told of the
+// 計算, in the words the window's form takes for it ("" where a field cannot be read).
 #include "chartoutcome.h"
 #include "form1.h"
 #include "keeptogether.h"
@@ -37,9 +37,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QString outcome;
     Form1 form;
-    QString message;
-    form.setMessageSink(
-        [&](const QString& text) { message = fromUtf8(keptTogether(text.toStdString())); });
+    QString message, messageKind;
+    form.setMessageSink([&](const QString& text, MessageKind kind) {
+        message = fromUtf8(keptTogether(text.toStdString()));
+        messageKind = kind == MessageKind::Information ? "information" : "warning";
+    });
     form.Load();
     form.show();
     if (argc > 2) {
@@ -87,6 +89,7 @@ int main(int argc, char* argv[])
         fieldToolTips.append(form.Text1(i)->toolTip());
     }
     const QJsonObject words{{"message", message},
+                            {"messageKind", messageKind},
                             {"toolTips", toolTips},
                             {"controls", controls},
                             {"captions", captions},
