@@ -3,6 +3,7 @@
 #include "announcement.h"
 
 #include "captions.h"
+#include "enterpress.h"
 #include "picturebox.h"
 #include "qtdrawingsurface.h"
 #include "rgbcolor.h"
@@ -108,6 +109,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
     case ControlKind::Button:
         m_command1 = new QPushButton(fromUtf8(controlCaption(c)), this);
         m_command1->setAutoDefault(false);
+        new EnterPress(*m_command1);
         connect(m_command1, &QPushButton::clicked, this, [this] { m_behaviour.Command1_Click(); });
         return m_command1;
     case ControlKind::Picture:
