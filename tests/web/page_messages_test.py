@@ -134,6 +134,141 @@ class Messages(unittest.TestCase):
         self.assertEqual(self.page.console_errors(), [])
 
 
+FSI, PDI, WJ = "\u2068", "\u2069", "\u2060"
+# (field index, text, the dialog's whole text): what a field may hold, written out by
+# hand as the dialog lays it out, a word joiner holding the example to its "："
+HELD = [
+    (0, "47\U0001F600",
+     f"R25（kΩ）の「{FSI}47\U0001F600{PDI}」は数値として読み取れません。「{FSI}\U0001F600{PDI}」"
+     f"は数値に使えない文字です。数値だけを入力してください（例：{WJ}47）。"),
+    # a NUL is no end of the text, and a field holding one is not empty
+    (1, "47\0abc",
+     f"B（K）の「{FSI}47\u2400abc{PDI}」は数値として読み取れません。制御文字 U+0000 は数値に"
+     f"使えない文字です。数値だけを入力してください（例：{WJ}3610）。"),
+    (5, "\0",
+     f"N の「{FSI}\u2400{PDI}」は数値として読み取れません。制御文字 U+0000 は数値に使えない"
+     f"文字です。数値だけを入力してください（例：{WJ}2048）。"),
+    # the override turns no more than the quotation around
+    (6, "1.3\u202Eabc",
+     f"K の「{FSI}1.3\u202Eabc{PDI}」は数値として読み取れません。制御文字 U+202E は数値に使え"
+     f"ない文字です。数値だけを入力してください（例：{WJ}1.3）。"),
+]
+TOO_LONG = (f"N の「{FSI}444444444444444444444444444444…{PDI}」は長すぎます。欄に入るのは 400 "
+            f"文字までで、それより長く貼り付けた分は切り捨てられます。数値だけを入力してください"
+            f"（例：{WJ}2048）。")
+
+
+class FieldTexts(unittest.TestCase):
+    """What a field may hold, the message's icon, its OK's focus, and the keys on 計算."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = pagebrowser.Page(PAGE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.js("document.getElementById('message').close()")
+        self.page.set_fields(DEFAULTS)
+
+    def message(self):
+        return self.page.js(
+            "const d = document.getElementById('message');"
+            "const shown = id => getComputedStyle(document.getElementById(id)).display !== 'none';"
+            "return {open: d.open, text: document.getElementById('message-text').textContent,"
+            " warning: shown('message-icon'), information: shown('message-icon-information')};")
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        ActionChains(self.page.driver).send_keys(*keys).perform()
+
+    def test_each_text_gets_its_whole_message(self):
+        for field, text, expected in HELD:
+            with self.subTest(field=field, text=text):
+                texts = list(DEFAULTS)
+                texts[field] = text
+                self.page.set_fields(texts)
+                self.page.calculate()
+                shown = self.message()
+                self.page.js("document.getElementById('message').close()")
+                self.assertEqual(shown["text"], expected)
+                self.assertTrue(shown["warning"])
+                self.assertFalse(shown["information"])
+
+    def test_a_megabyte_pasted_is_cut_to_what_the_field_takes_and_called_too_long(self):
+        self.page.js("const n = document.getElementById('text1-5'); n.value = ''; n.focus();")
+        # As a paste arrives: through the editor, which keeps to the field's maxlength.
+        self.page.driver.execute_cdp_cmd("Input.insertText", {"text": "4" * (1 << 20)})
+        self.assertEqual(self.page.js("return document.getElementById('text1-5').value"), "4" * 400)
+        started = time.monotonic()
+        self.page.calculate()
+        self.assertEqual(self.message()["text"], TOO_LONG)
+        self.assertLess(time.monotonic() - started, 2)
+
+    def test_the_kana_minus_reads_in_an_exponent(self):
+        # 1eー2 is C's default 0.01: no message
+        texts = list(DEFAULTS)
+        texts[2] = "1e\u30FC2"
+        self.page.set_fields(texts)
+        self.page.calculate()
+        self.assertFalse(self.message()["open"])
+
+    def test_a_finding_that_is_no_fault_has_the_information_icon_as_the_desktop_has(self):
+        for n, kind in (("1000000", "information"), ("0", "warning")):
+            with self.subTest(N=n):
+                texts = list(DEFAULTS)
+                texts[5] = n
+                _, words = pagebrowser.desktop_window(DESKTOP, texts)
+                self.page.set_fields(texts)
+                self.page.calculate()
+                shown = self.message()
+                self.page.js("document.getElementById('message').close()")
+                self.assertEqual(words["messageKind"], kind)
+                self.assertEqual(shown["text"], words["message"])
+                self.assertEqual(shown["information"], kind == "information")
+                self.assertEqual(shown["warning"], kind == "warning")
+
+    def test_ok_shows_its_focus_after_a_click_on_calculate(self):
+        texts = list(DEFAULTS)
+        texts[0] = "abc"
+        self.page.set_fields(texts)
+        self.page.calculate()  # a mouse click, after which a browser draws no ring of its own
+        ring = self.page.js(
+            "const ok = document.getElementById('message-ok'); const s = getComputedStyle(ok);"
+            "return [document.activeElement === ok, s.outlineStyle, s.outlineWidth,"
+            " s.outlineColor, s.borderTopColor];")
+        self.assertEqual(ring, [True, "solid", "1px", "rgb(48, 140, 198)", "rgb(48, 140, 198)"])
+
+    def test_enter_and_the_keypads_enter_press_the_focused_calculate(self):
+        from selenium.webdriver.common.keys import Keys
+
+        texts = list(DEFAULTS)
+        texts[0] = "abc"
+        self.page.set_fields(texts)
+        for key in (Keys.RETURN, Keys.ENTER):  # WebDriver's ENTER is the keypad's
+            with self.subTest(key=repr(key)):
+                self.page.js("document.getElementById('command1').focus()")
+                self.keys(key)
+                self.page.wait_for("document.getElementById('message').open")
+                self.page.js("document.getElementById('message').close()")
+
+    def test_enter_in_a_field_does_nothing(self):
+        from selenium.webdriver.common.keys import Keys
+
+        texts = list(DEFAULTS)
+        texts[0] = "abc"
+        self.page.set_fields(texts)
+        for key in (Keys.RETURN, Keys.ENTER):
+            self.page.js("document.getElementById('text1-0').focus()")
+            self.keys(key)
+        time.sleep(0.2)
+        self.assertFalse(self.message()["open"])
+        self.assertEqual(self.page.js("return document.activeElement.id"), "text1-0")
+
+
 if __name__ == "__main__":
     pagebrowser.skip_without_chromium()
     unittest.main(argv=sys.argv[:1], verbosity=2)
