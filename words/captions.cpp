@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, parameterFieldCount> fieldMeanings{
     "サーミスタの B 定数",
     "発振回路のコンデンサの容量",
     "サーミスタに直列につなぐ抵抗",
-    "サーミスタと Rs の組に並列につなぐ抵抗",
+    "サーミスタと Rs の直列回路に並列につなぐ抵抗",
     "周波数の刻み %1 Hz を決める数",
     "発振回路の定数",
 };

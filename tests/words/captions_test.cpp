@@ -17,7 +17,7 @@ TEST(FieldTexts, CaptionsLabelsAndAccessibleNamesComeFromTheFieldTable)
                                  "B（K）：サーミスタの B 定数",
                                  "C（μF）：発振回路のコンデンサの容量",
                                  "Rs（kΩ）：サーミスタに直列につなぐ抵抗",
-                                 "Rp（kΩ）：サーミスタと Rs の組に並列につなぐ抵抗",
+                                 "Rp（kΩ）：サーミスタと Rs の直列回路に並列につなぐ抵抗",
                                  "N：周波数の刻み 44100 / 2 / N Hz を決める数",
                                  "K：発振回路の定数"};
     for (std::size_t i = 0; i < 7; ++i)
@@ -31,7 +31,7 @@ TEST(FieldTexts, EachFieldsToolTipGivesItsMeaningUnitAndDefault)
     EXPECT_EQ(fieldToolTip(5),
               std::string("N：周波数の刻み 44100 / 2 / N Hz を決める数（初期値 2048）"));
     EXPECT_EQ(fieldToolTip(4),
-              std::string("Rp（kΩ）：サーミスタと Rs の組に並列につなぐ抵抗（初期値 "
+              std::string("Rp（kΩ）：サーミスタと Rs の直列回路に並列につなぐ抵抗（初期値 "
                           "1000000。並列抵抗を実質的につながない値です）"));
 }
 
