@@ -348,19 +348,21 @@ INSTANTIATE_TEST_SUITE_P(
         Diagnosis{C, "4F7", NotANumber, "0.01"}),
     diagnosisName);
 
-INSTANTIATE_TEST_SUITE_P(NoUnitOfTheField, FieldTextProblem,
-                         testing::Values(
-                             // Letters the field does not count in: the number as typed.
-                             Diagnosis{K, "1.3x", UnitAfterNumber, "1.3", "", "x", NotAUnit},
-                             Diagnosis{N, "2048Hz", UnitAfterNumber, "2048", "", "Hz", NotAUnit},
-                             Diagnosis{C, "0.01kΩ", UnitAfterNumber, "0.01", "", "kΩ", NotAUnit},
-                             Diagnosis{R25, "47F", UnitAfterNumber, "47", "", "F", NotAUnit},
-                             Diagnosis{R25, "47 kΩ cm", UnitAfterNumber, "47", "", "kΩ cm",
-                                       NotAUnit},
-                             // a squared unit is a unit, if not one the reading converts
-                             Diagnosis{C, "0.01㎌", UnitAfterNumber, "0.01", "", "㎌", NotAUnit},
-                             Diagnosis{B, "3610℃", UnitAfterNumber, "3610", "", "℃", NotAUnit}),
-                         diagnosisName);
+INSTANTIATE_TEST_SUITE_P(
+    NoUnitOfTheField, FieldTextProblem,
+    testing::Values(
+        // Letters the field does not count in: the number as typed.
+        Diagnosis{K, "1.3x", UnitAfterNumber, "1.3", "", "x", NotAUnit},
+        Diagnosis{N, "2048Hz", UnitAfterNumber, "2048", "", "Hz", NotAUnit},
+        Diagnosis{C, "0.01kΩ", UnitAfterNumber, "0.01", "", "kΩ", NotAUnit},
+        Diagnosis{R25, "47F", UnitAfterNumber, "47", "", "F", NotAUnit},
+        Diagnosis{R25, "47 kΩ cm", UnitAfterNumber, "47", "", "kΩ cm", NotAUnit},
+        // a squared unit is a unit, if not one the reading converts
+        Diagnosis{C, "0.01㎌", UnitAfterNumber, "0.01", "", "㎌", NotAUnit},
+        Diagnosis{B, "3610℃", UnitAfterNumber, "3610", "", "℃", NotAUnit},
+        // behind the number the long-vowel mark is a kana, no sign
+        Diagnosis{R25, "47\u30FC", UnitAfterNumber, "47", "", "\u30FC", NotAUnit}),
+    diagnosisName);
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, FieldTextProblem,
