@@ -1,7 +1,7 @@
 // Before the program's runtime: the WebAssembly that pagestart.js is compiling is
 // instantiated with the runtime's imports once both are there, the window shown as its
-// main begins, and a failure to start shows the page's notice. The steps are marked on
-// the page's timeline for bench/page-measure to read.
+// main begins, and a failure to start shows the page's notice. Each step leaves a mark
+// on the page's performance timeline, where the browser's profiler shows it.
 performance.mark("thermistor-chart: program started");
 // A program compiled before the runtime's script ran is instantiated in the microtask
 // after it, so that Load still runs before the document is read to its end.

@@ -2,7 +2,7 @@
 // WebAssembly from the bytes in the data block above it, on the browser's own threads,
 // so that the program is ready about when the document is; and where the program cannot
 // run, or fails before it has drawn the window, it says so instead of leaving the page
-// blank. The marks tell bench/page-measure where the opening's time goes.
+// blank. Its marks on the performance timeline tell where the opening's time goes.
 (function () {
   "use strict";
   performance.mark("thermistor-chart: script started");
