@@ -1,6 +1,6 @@
 """The chart after 計算 on the page against the desktop's Picture1, drawn by the same build,
 for parameter sets inside and outside the axes; the reading at the pointer.
-usage: page_chart_test.py PAGE DESKTOPWINDOW"""
+usage: page_chart_test.py PAGE DESKTOPWINDOW [chromium|webkit]"""
 import sys
 import time
 import unittest
@@ -8,6 +8,10 @@ import unittest
 import pagebrowser
 
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
+ENGINE = pagebrowser.engine_argument()
+# WebKit, like Qt, does not tighten a pair of Japanese punctuation marks such as 「）・」 as
+# Chromium does, so its tooltip's lines come out about 5 % wider: kept, each engine
+# setting the text as it sets any page's, the window's as WebKit does.
 
 DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
 # R25, B, C, Rs, Rp, N, K
@@ -24,7 +28,7 @@ PARAMETER_SETS = {
 class ChartAfterCalculate(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.page = pagebrowser.Page(PAGE)
+        cls.page = pagebrowser.Page(PAGE, engine=ENGINE)
 
     @classmethod
     def tearDownClass(cls):
@@ -91,6 +95,8 @@ class ChartAfterCalculate(unittest.TestCase):
         ActionChains(self.page.driver).move_to_element(field).perform()
         self.page.wait_for("document.getElementById('tooltip').hidden")
 
+    @pagebrowser.only_in("chromium", why="the MiniBrowser's window opens no narrower than "
+                         "447 px, its toolbar's width")
     def test_the_reading_at_the_pointer_shows_whole_in_a_narrow_page_too(self):
         from selenium.webdriver.common.action_chains import ActionChains
 
@@ -142,5 +148,5 @@ class ChartAfterCalculate(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    pagebrowser.skip_without_chromium()
+    pagebrowser.skip_without(ENGINE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

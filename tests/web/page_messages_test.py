@@ -1,7 +1,7 @@
 """Messages on the page: for a table of texts the page cannot read, the text of the
 desktop's message for the same input, an alert dialog titled as the window, closed with
 Enter or OK, and the focus back in the field with its whole text selected.
-usage: page_messages_test.py PAGE DESKTOPWINDOW"""
+usage: page_messages_test.py PAGE DESKTOPWINDOW [chromium|webkit]"""
 import json
 import os
 import sys
@@ -11,6 +11,7 @@ import unittest
 import pagebrowser
 
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
+ENGINE = pagebrowser.engine_argument()
 
 DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
 # (field index, text): one of each kind of text a field refuses
@@ -44,7 +45,7 @@ def as_written(text):
 class Messages(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.page = pagebrowser.Page(PAGE)
+        cls.page = pagebrowser.Page(PAGE, engine=ENGINE)
 
     @classmethod
     def tearDownClass(cls):
@@ -270,5 +271,5 @@ class FieldTexts(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    pagebrowser.skip_without_chromium()
+    pagebrowser.skip_without(ENGINE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,5 +1,5 @@
 """The page at start, against the layout table and the desktop window of the same build:
-usage: page_window_test.py PAGE DESKTOPWINDOW"""
+usage: page_window_test.py PAGE DESKTOPWINDOW [chromium|webkit]"""
 import os
 import sys
 import unittest
@@ -7,17 +7,20 @@ import unittest
 import pagebrowser
 
 PAGE, DESKTOP = sys.argv[1], sys.argv[2]
+ENGINE = pagebrowser.engine_argument()
 # twips to CSS pixels, as the window's layout has them
 TWIPS_PER_PX = 15
 DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
 FOCUS_ORDER = ["Text1(0)", "Text1(1)", "Text1(2)", "Command1", "Picture1", "Text1(3)",
                "Text1(4)", "Text1(5)", "Text1(6)"]
+# Where Tab goes from K, up to R25.
+AFTER_K = {"chromium": ["body", "Text1(0)"], "webkit": ["Text1(0)"]}
 
 
 class PageAtStart(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.page = pagebrowser.Page(PAGE)
+        cls.page = pagebrowser.Page(PAGE, engine=ENGINE)
         cls.desktop_picture, cls.desktop = pagebrowser.desktop_window(DESKTOP)
 
     @classmethod
@@ -90,22 +93,32 @@ class PageAtStart(unittest.TestCase):
                                ".textContent];")
         self.assertEqual(picture, ["img", self.desktop["chartName"], self.desktop["summary"]])
 
-    def test_focus_starts_in_r25_and_tab_runs_in_the_desktops_order_out_of_the_page(self):
+    def test_focus_starts_in_r25_and_tab_runs_in_the_desktops_order_round_to_it(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
 
         self.page.open()
         focused = lambda: self.page.js("return document.activeElement.dataset.control || "
                                        "document.activeElement.tagName.toLowerCase();")
-        order = [focused()]
-        for _ in range(len(FOCUS_ORDER)):
-            ActionChains(self.page.driver).send_keys(Keys.TAB).perform()
-            order.append(focused())
-        # After K the focus leaves the page, to the browser, as after any page's last control.
-        self.assertEqual(order, FOCUS_ORDER + ["body"])
-        ActionChains(self.page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-            Keys.SHIFT).perform()
-        self.assertEqual(focused(), "Text1(6)")
+
+        def tab(shift=False):
+            keys = ActionChains(self.page.driver)
+            if shift:
+                keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                keys.send_keys(Keys.TAB)
+            keys.perform()
+            return focused()
+
+        # After K the focus goes where the browser takes it, as after any page's last
+        # control: the page keeps no Tab to itself, so the keyboard always reaches the
+        # browser's own address bar and tabs. Headless Chromium stops once on the document,
+        # in place of its toolbar; the MiniBrowser's toolbar takes no focus, and it comes
+        # straight back. Either way the next control is R25, as in the window, which wraps
+        # from K to R25; Shift+Tab from R25 goes back to K in both.
+        forward = FOCUS_ORDER + AFTER_K[ENGINE]
+        self.assertEqual([focused()] + [tab() for _ in forward[1:]], forward)
+        self.assertEqual(tab(shift=True), "Text1(6)")
 
     def test_the_grid_at_start_is_the_desktops_pixel_for_pixel(self):
         self.page.open()
@@ -134,7 +147,10 @@ class PageAtStart(unittest.TestCase):
         labels = [("red", lambda c: c[0] > 200 and c[1] < 90 and c[2] < 90, 20, 4450),
                   ("green", lambda c: c[1] > 90 and c[0] < 60 and c[2] < 60, 350, 4450),
                   ("magenta", lambda c: c[0] > 200 and c[2] > 200 and c[1] < 90, 4350, 850),
-                  ("black", lambda c: max(c) < 60, 550, 4550)]
+                  # black at least half over the light cyan, which keeps green and blue
+                  # alike: WebKit's thin strokes at 9 px come out lighter than Chromium's
+                  ("black", lambda c: c[0] <= 64 and c[1] <= 128 and abs(c[1] - c[2]) <= 8,
+                   550, 4550)]
         for name, test, x, y in labels:
             with self.subTest(label=name):
                 left, top = x // TWIPS_PER_PX, y // TWIPS_PER_PX
@@ -145,7 +161,10 @@ class PageAtStart(unittest.TestCase):
         self.page.open()
         self.page.calculate()
         self.assertEqual(self.page.console_errors(), [])
-        self.assertEqual(self.page.requests(), [])
+        if ENGINE == "chromium":
+            # Only Chromium's driver shows the network log; the resource entries below
+            # show every request in either engine but those the policy refused.
+            self.assertEqual(self.page.requests(), [])
         self.assertEqual(self.page.js("return performance.getEntriesByType('resource').length"),
                          0)
         self.assertEqual(self.page.js("return [document.cookie, localStorage.length,"
@@ -187,6 +206,8 @@ class PageAtStart(unittest.TestCase):
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
 
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
+                         "off through Chromium's DevTools protocol")
     def test_a_program_compiled_early_draws_the_window_before_the_document_is_read(self):
         # A compile that is over before the runtime's script runs, as on a quick machine:
         # Load then runs inside that script, before DOMContentLoaded.
@@ -207,6 +228,8 @@ class PageAtStart(unittest.TestCase):
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
 
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
+                         "off through Chromium's DevTools protocol")
     def test_a_slow_webassembly_shows_the_window_whole_and_its_first_calculate_draws(self):
         # The program's compile held back until the test lets it go, as on a slow machine:
         # until then the page shows nothing, neither a window without its controls nor
@@ -237,6 +260,8 @@ class PageAtStart(unittest.TestCase):
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
 
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
+                         "off through Chromium's DevTools protocol")
     def test_without_webassembly_or_script_the_page_says_so_in_japanese(self):
         self.page.open()
         self.assertEqual(self.notices(), [[], 332])
@@ -273,5 +298,5 @@ class PageAtStart(unittest.TestCase):
         self.assertEqual(self.notices(), [[], 332])
 
 if __name__ == "__main__":
-    pagebrowser.skip_without_chromium()
+    pagebrowser.skip_without(ENGINE)
     unittest.main(argv=sys.argv[:1], verbosity=2)

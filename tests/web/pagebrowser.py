@@ -1,23 +1,50 @@
 """What the page's tests share: the page copied alone into an empty folder and opened
-from file:// in headless Chromium through Debian's chromium-driver, screenshots read as
-pixels, and the desktop window of the same build to compare with."""
+from file:// in an engine, screenshots read as pixels, and the desktop window of the same
+build to compare with. The engines: headless Chromium through Debian's chromium-driver,
+and WebKitGTK's MiniBrowser through WebKitWebDriver (webkit2gtk-driver) in an Xvfb of its
+own, since the MiniBrowser has no headless mode."""
+import glob
 import json
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
 import time
+import unittest
+import warnings
 import zlib
 
 SKIP = 77
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+WEBKITDRIVER = "/usr/bin/WebKitWebDriver"
+ENGINES = ("chromium", "webkit")
 
 
-def skip_without_chromium():
-    missing = [p for p in (CHROMIUM, CHROMEDRIVER) if not os.access(p, os.X_OK)]
+def minibrowser():
+    """libwebkit2gtk's MiniBrowser, under the machine's multiarch folder."""
+    found = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser"))
+    return found[0] if found else None
+
+
+def engine_argument(position=3):
+    """The engine a test file runs in, named on its command line; Chromium unless told."""
+    engine = sys.argv[position] if len(sys.argv) > position else "chromium"
+    if engine not in ENGINES:
+        sys.exit(f"unknown engine {engine}; one of {', '.join(ENGINES)}")
+    return engine
+
+
+def skip_without(engine):
+    if engine == "webkit":
+        wanted = [WEBKITDRIVER, minibrowser() or "MiniBrowser (libwebkit2gtk-4.1-0)",
+                  shutil.which("Xvfb") or "Xvfb"]
+    else:
+        wanted = [CHROMIUM, CHROMEDRIVER]
+    missing = [p for p in wanted if not os.access(p, os.X_OK)]
     try:
         import selenium  # noqa: F401
     except ImportError:
@@ -25,6 +52,22 @@ def skip_without_chromium():
     if missing:
         print("skipped: missing " + ", ".join(missing))
         sys.exit(SKIP)
+
+
+def skip_without_chromium():
+    skip_without("chromium")
+
+
+def only_in(*engines, why):
+    """A test of what only those engines' drivers let a test see or do."""
+    def decorate(test):
+        def run(self, *args, **kwargs):
+            if self.page.engine not in engines:
+                raise unittest.SkipTest(f"not in {self.page.engine}: {why}")
+            return test(self, *args, **kwargs)
+        run.__name__, run.__doc__ = test.__name__, test.__doc__
+        return run
+    return decorate
 
 
 class Image:
@@ -105,16 +148,73 @@ def desktop_window(helper, texts=(), xs=(), scale=1):
     return picture, json.loads(out)
 
 
+def start_xvfb(width, height):
+    """An Xvfb on a display it picks itself, and its name once it accepts clients."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                             f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
+                            pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    return xvfb, ":" + number.decode().strip()
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+# Errors thrown or logged by the page's scripts, kept where a test can read them: the
+# WebKit driver has no console log to ask. Installed once the page has loaded, so an error
+# while loading shows as the checks of what loading makes (the controls, the grid) failing.
+RECORD_ERRORS = """
+if (!window.pageErrors) {
+  window.pageErrors = [];
+  addEventListener('error', e => pageErrors.push(String(e.message)));
+  addEventListener('unhandledrejection', e => pageErrors.push(String(e.reason)));
+  const logged = console.error;
+  console.error = function () { pageErrors.push([...arguments].join(' '));
+                                return logged.apply(console, arguments); };
+}"""
+
+
 class Page:
-    """One browser session on the page, copied alone into an empty folder."""
+    """One browser session on the page, copied alone into an empty folder, in Chromium or
+    in WebKit (engine)."""
 
-    def __init__(self, page, ratio=1):
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
+    # The viewport both engines show: Chromium's window is all viewport, the MiniBrowser's
+    # takes its title bar's height more.
+    WIDTH, HEIGHT = 640, 560
 
+    def __init__(self, page, ratio=1, engine="chromium"):
         self.folder = tempfile.mkdtemp(prefix="thermistor-page-")
         self.path = os.path.join(self.folder, "thermistor-chart.html")
         shutil.copy(page, self.path)
+        self.engine = engine
+        self.ratio = ratio
+        self.helpers = []
+        try:
+            if engine == "webkit":
+                assert ratio == 1, "the WebKit session runs at ratio 1"
+                self.driver = self.start_webkit()
+            else:
+                self.driver = self.start_chromium(ratio)
+        except BaseException:
+            self.stop_helpers()
+            raise
+        self.open()
+
+    def start_chromium(self, ratio):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         flags = ["--headless=new", "--disable-gpu", "--no-first-run",
@@ -127,13 +227,58 @@ class Page:
         for flag in flags:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-        self.ratio = ratio
-        self.open()
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+    def start_webkit(self):
+        """WebKitWebDriver on a free port of the loopback interface, starting the
+        MiniBrowser in its automation mode, both in an Xvfb and a home of their own. No
+        session bus: a bus started on demand for them would outlive the test."""
+        from selenium import webdriver
+        from selenium.webdriver.webkitgtk.options import Options
+
+        # Debian 12's selenium names the platform as before W3C, and says so.
+        warnings.filterwarnings("ignore", "platform is not a w3c capability")
+        xvfb, display = start_xvfb(1024, 768)
+        self.helpers.append(xvfb)
+        home = os.path.join(self.folder, "home")
+        os.mkdir(home)
+        env = dict(os.environ, DISPLAY=display, HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_RUNTIME_DIR=home,
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"),
+                   NO_AT_BRIDGE="1", GTK_A11Y="none")
+        env.pop("WAYLAND_DISPLAY", None)
+        port = free_port()
+        driver = subprocess.Popen([WEBKITDRIVER, f"--port={port}"], env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.helpers.append(driver)
+        options = Options()
+        options.binary_location = minibrowser()
+        options.add_argument("--automation")
+        end = time.monotonic() + 30
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=5).close()
+                break
+            except OSError:
+                if time.monotonic() > end or driver.poll() is not None:
+                    raise RuntimeError("WebKitWebDriver did not start")
+                time.sleep(0.05)
+        session = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}", options=options)
+        # The window's own title bar is no part of the viewport: size the window so that
+        # the viewport is Chromium's.
+        session.set_window_rect(0, 0, self.WIDTH, self.HEIGHT)
+        inner = session.execute_script("return [innerWidth, innerHeight]")
+        session.set_window_rect(0, 0, 2 * self.WIDTH - inner[0], 2 * self.HEIGHT - inner[1])
+        return session
 
     def open(self):
         self.driver.get("file://" + self.path)
         self.wait_for("document.getElementById('command1') !== null")
+        if self.engine != "chromium":
+            self.js(RECORD_ERRORS)
 
     def wait_for(self, condition, timeout=10):
         end = time.monotonic() + timeout
@@ -146,6 +291,11 @@ class Page:
         return self.driver.execute_script(script, *args)
 
     def screenshot(self):
+        if self.engine == "webkit":
+            # The MiniBrowser's screenshot is its last frame painted, which can still show
+            # a dialog closed a moment ago: wait for the frame after next.
+            self.driver.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         return read_png(self.driver.get_screenshot_as_png())
 
     def picture_inside(self):
@@ -167,7 +317,9 @@ class Page:
         self.driver.find_element("id", "command1").click()
 
     def console_errors(self):
-        return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        if self.engine == "chromium":
+            return [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        return self.js("return window.pageErrors || []")
 
     def requests(self):
         """Every request the page made beyond its own file, from Chromium's network log;
@@ -183,9 +335,21 @@ class Page:
                 made.append(params["request"]["url"])
         return made
 
-    def close(self):
-        self.driver.quit()
+    def stop_helpers(self):
+        for helper in reversed(self.helpers):
+            helper.terminate()
+            try:
+                helper.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                helper.kill()
+                helper.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            self.stop_helpers()
 
 
 CURVE_COLOURS = [(0, 255, 0), (255, 0, 0), (255, 0, 255)]
