@@ -131,6 +131,29 @@ class Messages(unittest.TestCase):
         self.page.driver.find_element("id", "message-ok").click()
         self.assertEqual(self.page.picture_inside().rows, start.rows)
 
+    def test_ok_is_drawn_as_the_button_of_the_window(self):
+        # Fusion's button, as the window's message box has it: the engine's own would look
+        # different in each engine, and WebKit's greyed out in an inactive window.
+        def button(shot, element_id):
+            left, top, width, height = [round(v) for v in self.page.js(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "return [r.left, r.top, r.width, r.height];", element_id)]
+            middle = top + height // 2
+            return {"border": shot.pixel(left, middle), "top": shot.pixel(left + 3, top + 1),
+                    "bottom": shot.pixel(left + 3, top + height - 2)}
+
+        self.page.open()
+        calculate = button(self.page.screenshot(), "command1")
+        texts = list(DEFAULTS)
+        texts[1] = "abc"
+        self.page.set_fields(texts)
+        self.page.calculate()
+        # unfocused, as 計算 was: the focus shows otherwise
+        self.page.js("document.getElementById('message-ok').blur()")
+        ok = button(self.page.screenshot(), "message-ok")
+        self.page.js("document.getElementById('message').close()")
+        self.assertEqual(ok, calculate)
+
     def test_no_console_error(self):
         self.assertEqual(self.page.console_errors(), [])
 
