@@ -86,6 +86,7 @@ class Firefox:
             self.command("Marionette:Quit")
         except (OSError, RuntimeError):
             pass
+        self.socket.close()
         try:
             self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:
