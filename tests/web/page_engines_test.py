@@ -1,14 +1,21 @@
-"""Picture1's canvas byte for byte the same in WebKit as in Chromium, border included, at
-start and after 計算 for parameter sets inside and outside the axes: the program sets
-every pixel of it, so no engine may add its own smoothing, colour correction or rounding.
+"""Picture1's canvas byte for byte the same in WebKit and Firefox as in Chromium, border
+included, at start and after 計算 for parameter sets inside and outside the axes: the
+program sets every pixel of it, so no engine may add its own smoothing, colour
+correction or rounding.
 usage: page_engines_test.py PAGE DESKTOPWINDOW"""
 import base64
+import json
+import os
+import shutil
 import sys
+import tempfile
 import unittest
 
+import marionette
 import pagebrowser
 
 PAGE = sys.argv[1]
+FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
 # R25, B, C, Rs, Rp, N, K
 PARAMETER_SETS = {
     "defaults": ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"],
@@ -16,6 +23,30 @@ PARAMETER_SETS = {
     "resolution above its axis": ["47", "3610", "0.01", "1", "1000000", "64", "1.3"],
     "negative Rs": ["47", "3610", "0.01", "-1", "1000000", "2048", "1.3"],
 }
+
+
+class FirefoxPage:
+    """Firefox through Marionette, with what this test asks of a page."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="thermistor-page-")
+        shutil.copy(PAGE, os.path.join(self.folder, "thermistor-chart.html"))
+        self.firefox = marionette.Firefox(FIREFOX)
+        self.firefox.open("file://" + os.path.join(self.folder, "thermistor-chart.html"))
+
+    def js(self, script):
+        return self.firefox.script(script)
+
+    def set_fields(self, texts):
+        self.js("document.querySelectorAll('.text-box').forEach((box, i) => {"
+                f" box.value = {json.dumps(list(texts))}[i]; }});")
+
+    def calculate(self):
+        self.firefox.click("#command1")
+
+    def close(self):
+        self.firefox.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def canvas_pixels(page):
@@ -26,15 +57,18 @@ def canvas_pixels(page):
     return (image.width, image.height), image.rows
 
 
+# Chromium first, the one the others are held to.
+ENGINES_AFTER_CHROMIUM = [*pagebrowser.ENGINES[1:], "firefox"]
+
+
 class SameCanvasInEveryEngine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pages = [pagebrowser.Page(PAGE, engine=e) for e in pagebrowser.ENGINES]
-
-    @classmethod
-    def tearDownClass(cls):
-        for page in cls.pages:
-            page.close()
+        cls.pages = []
+        for start in [lambda e=e: pagebrowser.Page(PAGE, engine=e)
+                      for e in pagebrowser.ENGINES] + [FirefoxPage]:
+            cls.pages.append(start())
+            cls.addClassCleanup(cls.pages[-1].close)
 
     def drawn(self, texts):
         found = []
@@ -48,18 +82,24 @@ class SameCanvasInEveryEngine(unittest.TestCase):
         return found
 
     def test_grid_then_curves_alike(self):
-        chromium, webkit = self.drawn(None)
+        chromium, *others = self.drawn(None)
         self.assertEqual(chromium[0], (244, 244))
-        self.assertTrue(chromium == webkit, "the grid at start differs")
+        for engine, other in zip(ENGINES_AFTER_CHROMIUM, others):
+            with self.subTest(engine=engine):
+                self.assertTrue(other == chromium, "the grid at start differs")
         for name, texts in PARAMETER_SETS.items():
-            with self.subTest(parameters=name):
-                chromium, webkit = self.drawn(texts)
-                self.assertEqual(chromium[0], webkit[0])
-                differing = sum(1 for a, b in zip(chromium[1], webkit[1]) if a != b)
-                self.assertEqual(differing, 0, "rows that differ")
+            chromium, *others = self.drawn(texts)
+            for engine, other in zip(ENGINES_AFTER_CHROMIUM, others):
+                with self.subTest(parameters=name, engine=engine):
+                    self.assertEqual(other[0], chromium[0])
+                    differing = sum(1 for a, b in zip(chromium[1], other[1]) if a != b)
+                    self.assertEqual(differing, 0, "rows that differ")
 
 
 if __name__ == "__main__":
     for engine in pagebrowser.ENGINES:
         pagebrowser.skip_without(engine)
+    if not FIREFOX:
+        print("skipped: no firefox-esr")
+        sys.exit(pagebrowser.SKIP)
     unittest.main(argv=sys.argv[:1], verbosity=2)
