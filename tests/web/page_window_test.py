@@ -81,6 +81,37 @@ class PageAtStart(unittest.TestCase):
             ".filter(e => e.scrollWidth > e.clientWidth).map(e => e.dataset.control);")
         self.assertEqual(overflowing, [])
 
+    @pagebrowser.only_in("chromium", why="the accessibility tree is read through Chromium's "
+                         "DevTools protocol")
+    def test_a_screen_reader_meets_no_unit_or_axis_caption_on_its_own(self):
+        # A field's name holds its unit, and the chart's description its axes: the captions
+        # for them alone would be read as stray words between the fields.
+        tree = self.page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        read = {n["name"]["value"] for n in tree
+                if not n.get("ignored") and n.get("role", {}).get("value") == "StaticText"}
+        captions = {c["text"] for c in self.desktop["captions"]}
+        self.assertEqual(captions & read, {c for c in captions if c.endswith("=")})
+
+    def test_the_window_font_is_the_largest_up_to_ten_pixels_at_which_every_text_fits(self):
+        # As the browser lays the controls out: at the page's size nothing runs past its
+        # box, and one pixel larger, up to 10, something would.
+        overflowing = ("return [...document.querySelectorAll('.text-box, #command1')]"
+                       ".filter(e => e.scrollWidth > e.clientWidth).map(e => e.dataset.control);")
+        px = int(self.page.js("return getComputedStyle(document.getElementById('form1'))"
+                              ".fontSize").removesuffix("px"))
+        self.assertEqual(self.page.js(overflowing), [])
+        self.assertLessEqual(px, 10)
+        if px < 10:
+            form = "document.getElementById('form1').style.fontSize"
+            try:
+                self.page.js(f"{form} = '{px + 1}px'")
+                self.assertNotEqual(self.page.js(overflowing), [])
+            finally:
+                self.page.js(f"{form} = '{px}px'")
+        # Chromium's glyphs advance as the desktop's do, and it takes the desktop's size;
+        # WebKit's advance by whole pixels (see README).
+        self.assertEqual(px, {"chromium": 10, "webkit": 9}[ENGINE])
+
     def test_names_and_tooltips_are_the_desktops(self):
         for i in range(7):
             with self.subTest(field=i):
