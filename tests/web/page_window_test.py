@@ -171,6 +171,33 @@ class PageAtStart(unittest.TestCase):
         self.assertEqual(shot.pixel(left + size - 2, top), shadow)
         self.assertEqual(shot.pixel(left + size - 1, top), light)
 
+    def test_an_exponent_follows_its_ten(self):
+        # The texts the window canvas is given, drawn again at another ratio and back.
+        printed = self.page.js(
+            "const texts = [], toolkit = pageToolkit, fill = toolkit.fillCanvasText;"
+            "toolkit.fillCanvasText = function (canvas, text, x, y) {"
+            "  if (canvas === 0) texts.push([text, x, y]);"
+            "  return fill.apply(this, arguments); };"
+            "Module._pageDevicePixelRatioChanged(2);"
+            "texts.length = 0;"
+            "Module._pageDevicePixelRatioChanged(devicePixelRatio);"
+            "toolkit.fillCanvasText = fill;"
+            "const measure = document.createElement('canvas').getContext('2d');"
+            "measure.font = getComputedStyle(document.getElementById('form1')).font;"
+            "return texts.map(([text, x, y]) => [text, x, y, measure.measureText(text).width]);")
+        tens = [i for i, (text, *_) in enumerate(printed) if text == "10"]
+        # the decades of the three axes, but the resolution's lowest, which has no label
+        self.assertEqual(len(tens), 11)
+        for i in tens:
+            ten, exponent = printed[i], printed[i + 1]
+            with self.subTest(exponent=exponent[0], x=ten[1]):
+                self.assertRegex(exponent[0], r"^[ -]\d $")
+                # After the ten's advance, pulled back by 50 twips on the two axes at the left
+                # and 20 on the resolution's, to a whole twip; and 70 twips up.
+                back = 20 if ten[1] > 200 else 50
+                self.assertAlmostEqual(exponent[1], ten[1] + ten[3] - back / 15, delta=1 / 15)
+                self.assertAlmostEqual(exponent[2], ten[2] - 70 / 15, delta=1 / 15)
+
     def test_axis_labels_print_in_their_colours_at_their_starts(self):
         shot = self.page.screenshot()
         # (colour test, window twips of a label's start): the lowest frequency and
