@@ -1,7 +1,8 @@
 // The desktop window drawn by the same build, for the page's tests to compare with:
 //   desktopwindow PICTURE.png [TEXT0 … TEXT6 [X …]]
 // makes Form1 offscreen; given the seven texts, types them and presses 計算. It writes
-// Picture1's inside to PICTURE.png and prints as JSON what the window shows in words:
+// Picture1's inside to PICTURE.png, the whole window as the screen shows it, in device
+// pixels, to PICTURE.png.window.png, and prints as JSON what the window shows in words:
 // the message it showed (as its box lays it out, "" for none) and its kind, the chart's
 // tooltip for the pointer X pixels right of the plot area's left edge, halfway down, for
 // each X, every control's geometry in pixels, the captions, the fields' names and
@@ -56,7 +57,8 @@ int main(int argc, char* argv[])
                 chartOutcome(reportCurves(*reading.values, computeCurves(*reading.parameters))));
     }
     PictureBox* picture = form.Picture1();
-    if (!picture->surface().shownImage().save(QString::fromLocal8Bit(argv[1]), "PNG"))
+    if (!picture->surface().shownImage().save(QString::fromLocal8Bit(argv[1]), "PNG") ||
+        !form.grab().save(QString::fromLocal8Bit(argv[1]) + ".window.png", "PNG"))
         return 1;
 
     QJsonArray toolTips;

@@ -74,6 +74,22 @@ class AtRatio(unittest.TestCase):
         self.page.wait_for(f"document.querySelector('#picture1 canvas').width === "
                            f"{int(244 * RATIO + 0.5)}")
 
+    def test_axis_labels_stand_where_the_window_prints_them_at_the_same_scale(self):
+        self.page.open()
+        form = pagebrowser.read_png(base64.b64decode(self.page.js(
+            "return document.getElementById('form1-canvas').toDataURL().split(',')[1]")))
+        desktop = pagebrowser.desktop_window_image(DESKTOP, RATIO)
+        self.assertEqual((form.width, form.height), (desktop.width, desktop.height))
+        # within a device pixel a CSS pixel of the two engines' text rendering
+        tolerance = max(1, round(RATIO))
+        for region, page, window in zip(pagebrowser.LABEL_REGIONS,
+                                        pagebrowser.label_boxes(form, RATIO),
+                                        pagebrowser.label_boxes(desktop, RATIO)):
+            with self.subTest(region=region):
+                self.assertIsNotNone(page)
+                self.assertLessEqual(max(abs(a - b) for a, b in zip(page, window)), tolerance,
+                                     (page, window))
+
     def test_a_grid_line_is_one_device_pixel_wide(self):
         start = self.page.picture_inside()
         # the 25 ℃ line, 900 twips in: one black column, its neighbours not black

@@ -1,5 +1,6 @@
 """The page at start, against the layout table and the desktop window of the same build:
 usage: page_window_test.py PAGE DESKTOPWINDOW [chromium|webkit]"""
+import base64
 import os
 import sys
 import unittest
@@ -197,6 +198,21 @@ class PageAtStart(unittest.TestCase):
                 back = 20 if ten[1] > 200 else 50
                 self.assertAlmostEqual(exponent[1], ten[1] + ten[3] - back / 15, delta=1 / 15)
                 self.assertAlmostEqual(exponent[2], ten[2] - 70 / 15, delta=1 / 15)
+
+    def test_axis_labels_stand_where_the_window_prints_them(self):
+        # Each label's ink on the window canvas against the desktop window's, within a
+        # pixel of the two engines' text rendering; two in WebKit, whose font is a pixel
+        # smaller.
+        form = pagebrowser.read_png(base64.b64decode(self.page.js(
+            "return document.getElementById('form1-canvas').toDataURL().split(',')[1]")))
+        desktop = pagebrowser.desktop_window_image(DESKTOP)
+        tolerance = {"chromium": 1, "webkit": 2}[ENGINE]
+        for region, page, window in zip(pagebrowser.LABEL_REGIONS, pagebrowser.label_boxes(form),
+                                        pagebrowser.label_boxes(desktop)):
+            with self.subTest(region=region):
+                self.assertIsNotNone(page)
+                self.assertLessEqual(max(abs(a - b) for a, b in zip(page, window)), tolerance,
+                                     (page, window))
 
     def test_axis_labels_print_in_their_colours_at_their_starts(self):
         shot = self.page.screenshot()

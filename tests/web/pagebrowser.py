@@ -185,6 +185,45 @@ if (!window.pageErrors) {
 }"""
 
 
+def desktop_window_image(helper, scale=1):
+    """The desktop window at start, as the screen shows it, in device pixels."""
+    with tempfile.TemporaryDirectory() as folder:
+        png = os.path.join(folder, "picture.png")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=str(scale))
+        subprocess.run([helper, png], env=env, check=True, capture_output=True, timeout=60)
+        with open(png + ".window.png", "rb") as f:
+            return read_png(f.read())
+
+
+def ink_box(image, left, top, width, height, background):
+    """The smallest rectangle holding every pixel of the region that is not background, as
+    (left, top, right, bottom), or None."""
+    inked = [(x, y) for y in range(top, top + height) for x in range(left, left + width)
+             if image.pixel(x, y) != background]
+    if not inked:
+        return None
+    xs, ys = [x for x, _ in inked], [y for _, y in inked]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+# Regions of the window that each hold one axis label and nothing else, in CSS pixels:
+# (left, top, width, height). The decades of the frequency's and the resistance's axes left
+# of Picture1 and of the resolution's right of it, 1200 twips apart, and the temperatures
+# under it but for 0 ℃, which shares its corner with the lowest resistance.
+LABEL_REGIONS = ([(1, (850 + 1200 * i) // 15 - 1, 21, 15) for i in range(4)] +
+                 [(23, (850 + 1200 * i) // 15 - 1, 21, 15) for i in range(3)] +
+                 [(289, (850 + 1200 * i) // 15 - 1, 25, 15) for i in range(3)] +
+                 [((1450 + 900 * i) // 15 - 2, 303, 24, 15) for i in range(4)])
+FORM_BACKGROUND = (128, 255, 255)
+
+
+def label_boxes(image, ratio=1):
+    """Each label region's ink box, in the image's device pixels."""
+    device = lambda css: int(css * ratio)
+    return [ink_box(image, device(l), device(t), device(w), device(h), FORM_BACKGROUND)
+            for l, t, w, h in LABEL_REGIONS]
+
+
 class Page:
     """One browser session on the page, copied alone into an empty folder, in Chromium or
     in WebKit (engine)."""
