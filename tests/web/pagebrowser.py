@@ -239,6 +239,7 @@ class Page:
         self.engine = engine
         self.ratio = ratio
         self.helpers = []
+        self.restarted = False
         try:
             if engine == "webkit":
                 assert ratio == 1, "the WebKit session runs at ratio 1"
@@ -247,6 +248,7 @@ class Page:
                 self.driver = self.start_chromium(ratio)
         except BaseException:
             self.stop_helpers()
+            shutil.rmtree(self.folder, ignore_errors=True)
             raise
         self.open()
 
@@ -280,7 +282,7 @@ class Page:
         xvfb, display = start_xvfb(1024, 768)
         self.helpers.append(xvfb)
         home = os.path.join(self.folder, "home")
-        os.mkdir(home)
+        os.makedirs(home, exist_ok=True)
         env = dict(os.environ, DISPLAY=display, HOME=home,
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_CACHE_HOME=os.path.join(home, "cache"),
@@ -314,7 +316,22 @@ class Page:
         return session
 
     def open(self):
-        self.driver.get("file://" + self.path)
+        from selenium.common.exceptions import WebDriverException
+
+        try:
+            self.driver.get("file://" + self.path)
+        except WebDriverException as error:
+            if self.engine != "webkit" or self.restarted:
+                raise
+            # On a machine loaded far beyond its cores the MiniBrowser can take its web
+            # process for hung while the page loads, and end the session: once, start it
+            # again.
+            print(f"  WebKit ended the session ({error.msg or type(error).__name__}); "
+                  "starting it again")
+            self.restarted = True
+            self.stop_helpers()
+            self.driver = self.start_webkit()
+            self.driver.get("file://" + self.path)
         self.wait_for("document.getElementById('command1') !== null")
         if self.engine != "chromium":
             self.js(RECORD_ERRORS)
@@ -382,13 +399,14 @@ class Page:
             except subprocess.TimeoutExpired:
                 helper.kill()
                 helper.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        self.helpers = []
 
     def close(self):
         try:
             self.driver.quit()
         finally:
             self.stop_helpers()
+            shutil.rmtree(self.folder, ignore_errors=True)
 
 
 CURVE_COLOURS = [(0, 255, 0), (255, 0, 0), (255, 0, 255)]
