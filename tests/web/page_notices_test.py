@@ -1,5 +1,6 @@
 """The notices that travel with the page, read from the built file without a browser, and
-assemblepage.py's refusal of a notice text that would end its comment early:
+assemblepage.py's refusal of a notice text that would end its comment early, and of a
+program that would end its element early:
 usage: page_notices_test.py PAGE SOURCE_DIR"""
 import html.parser
 import os
@@ -84,7 +85,7 @@ class NoticesInThePage(unittest.TestCase):
 
 
 class CommentKeptWhole(unittest.TestCase):
-    def assemble(self, notices_text):
+    def assemble(self, notices_text, program_text="main();\n"):
         web = os.path.join(SOURCE, "web")
         with tempfile.TemporaryDirectory() as folder:
             notices, program = os.path.join(folder, "notices.txt"), os.path.join(folder, "p.js")
@@ -93,7 +94,7 @@ class CommentKeptWhole(unittest.TestCase):
             with open(notices, "w", encoding="utf-8") as out:
                 out.write(notices_text)
             with open(program, "w", encoding="utf-8") as out:
-                out.write("main();\n")
+                out.write(program_text)
             with open(wasm, "wb") as out:
                 out.write(b"\0asm\1\0\0\0")
             run = subprocess.run(
@@ -112,6 +113,12 @@ class CommentKeptWhole(unittest.TestCase):
 
     def test_a_single_hyphen_goes_in(self):
         self.assertEqual(self.assemble("Copyright 2005-2020 A\n-\n"), (0, True))
+
+    def test_a_program_that_would_end_its_element_is_refused(self):
+        # An HTML parser ends a script at "</script" in any case of letters.
+        for text in ("s = '</script>';\n", "s = '</SCRIPT>';\n", "s = '</Style>';\n"):
+            with self.subTest(text=text):
+                self.assertEqual(self.assemble("notice\n", text), (1, False))
 
 
 if __name__ == "__main__":
