@@ -245,8 +245,11 @@ class PageAtStart(unittest.TestCase):
                                       " sessionStorage.length]"), ["", 0, 0])
         policy = self.page.js("return document.querySelector("
                               "'meta[http-equiv=Content-Security-Policy]').content")
-        self.assertIn("connect-src 'none'", policy)
-        self.assertIn("default-src 'none'", policy)
+        # what no default covers: a <base> would take the page's own links elsewhere, and a
+        # form could be sent
+        for directive in ("connect-src 'none'", "default-src 'none'", "base-uri 'none'",
+                          "form-action 'none'"):
+            self.assertIn(directive, policy.split("; "))
 
 
     def test_one_file_well_under_a_mebibyte_that_loads_nothing_else(self):
