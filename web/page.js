@@ -278,6 +278,13 @@ var pageToolkit = (function () {
         hideToolTip();
         Module["_pageCommand1Click"]();
       });
+      // The keypad's Enter presses it as the main one does, as in the window: WebKit's
+      // button takes the main Enter alone.
+      button.addEventListener("keydown", function (event) {
+        if (event.key !== "Enter" || event.repeat) return;
+        event.preventDefault();
+        button.click();
+      });
       place(button, rect);
       box.appendChild(button);
     },
