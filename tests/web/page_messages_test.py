@@ -278,6 +278,9 @@ class FieldTexts(unittest.TestCase):
                 self.keys(key)
                 self.page.wait_for("document.getElementById('message').open")
                 self.page.js("document.getElementById('message').close()")
+                # The dialog's close event hands the focus to the field at fault; until
+                # it has, a focus given to 計算 would be taken away again.
+                self.page.wait_for("document.activeElement.id === 'text1-0'")
 
     def test_enter_in_a_field_does_nothing(self):
         from selenium.webdriver.common.keys import Keys
