@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Puts the page together: the HTML with its stylesheet, its start script, the
-program's WebAssembly as base64 in a data block, which no browser runs as a script, and
-emscripten's runtime script inlined; a Content-Security-Policy that lets only the two
-scripts run and nothing connect; and the notices of what it embeds in a comment at its
+"""Puts the page together: the HTML with its stylesheet, its start script, the first
+frame as the program drew it at build time, in a data block, the document side of the
+toolkit that shows it (page.js), the program's WebAssembly as base64 in a data block,
+which no browser runs as a script, and emscripten's runtime script inlined; a
+Content-Security-Policy that lets only the three scripts run and nothing connect; and the notices of what it embeds in a comment at its
 top, since the file travels alone.
 
-usage: assemblepage.py TEMPLATE STYLE START_SCRIPT PROGRAM WASM NOTICES TITLE OUTPUT
+usage: assemblepage.py TEMPLATE STYLE START_SCRIPT TOOLKIT_SCRIPT PROGRAM WASM FIRST_FRAME
+                       NOTICES TITLE OUTPUT
 """
 import base64
 import hashlib
@@ -26,22 +28,30 @@ def notices_comment(text):
 
 
 def main():
-    template, style, start, program, wasm, notices, title, output = sys.argv[1:9]
+    (template, style, start, toolkit, program, wasm, first_frame, notices, title,
+     output) = sys.argv[1:11]
     read = lambda path: open(path, encoding="utf-8").read()
     style_text, start_text, program_text = read(style), read(start), read(program)
+    toolkit_text = read(toolkit)
     # Base64 holds no "<": the data block cannot end early.
     with open(wasm, "rb") as binary:
         wasm_text = base64.b64encode(binary.read()).decode("ascii")
+    # The recording escapes every "<" (firstframerecording.cpp); a stray one would end
+    # its data block.
+    first_frame_text = read(first_frame).strip()
+    if "<" in first_frame_text:
+        sys.exit("assemblepage: the first frame holds \"<\", which could end its data block")
     comment = notices_comment(read(notices))
     for name, text in (("stylesheet", style_text), ("start script", start_text),
-                       ("program", program_text)):
+                       ("toolkit script", toolkit_text), ("program", program_text)):
         if "</script" in text.lower() or "</style" in text.lower():
             sys.exit(f"assemblepage: the {name} would end its element early")
-    # No source of any kind beyond the inline parts named by their hashes; the start
+    # No source of any kind beyond the inline parts named by their hashes; the runtime's
     # script compiles the WebAssembly from the bytes of the data block.
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {source_hash(start_text)} {source_hash(program_text)} 'wasm-unsafe-eval'",
+        f"script-src {source_hash(start_text)} {source_hash(toolkit_text)} "
+        f"{source_hash(program_text)} 'wasm-unsafe-eval'",
         f"style-src {source_hash(style_text)}",
         "img-src 'none'",
         "font-src 'none'",
@@ -56,7 +66,8 @@ def main():
         sys.exit(f"assemblepage: @TITLE@ is missing from {template}")
     page = page.replace("@TITLE@", title)
     for mark, text in (("@NOTICES@", comment), ("@CSP@", policy), ("@STYLE@", style_text),
-                       ("@WASM@", wasm_text), ("@START_SCRIPT@", start_text),
+                       ("@WASM@", wasm_text), ("@FIRST_FRAME@", first_frame_text),
+                       ("@START_SCRIPT@", start_text), ("@TOOLKIT_SCRIPT@", toolkit_text),
                        ("@SCRIPT@", program_text)):
         if page.count(mark) != 1:
             sys.exit(f"assemblepage: {mark} must appear once in {template}")

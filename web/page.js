@@ -25,6 +25,14 @@ var pageToolkit = (function () {
   let borderLight = [0, 0, 0];
   let fontPx = 10;
   let focusAfterMessage = null;
+  // The window comes up from the first frame written down at build time, before the
+  // program is ready (replayFirstFrame below); the program's Load then repeats the same
+  // calls, and those that would undo what the user has done meanwhile (a field's text,
+  // the focus) or make the controls again are passed over. A 計算 pressed before the
+  // program is ready runs once it is.
+  let adopting = false;
+  let programLoaded = false;
+  let calculatePending = false;
 
   function cssFont(px) {
     return px + "px " + families;
@@ -137,7 +145,7 @@ var pageToolkit = (function () {
     tooltip.style.top = Math.max(0, place[1]) + "px";
   }
   function showToolTip() {
-    if (!pointer) return;
+    if (!pointer || !programLoaded) return;
     tooltip.textContent = toolTipText();
     tooltip.hidden = false;
     // Measured at the left edge, where the whole width of the page is open to it: its
@@ -237,7 +245,7 @@ var pageToolkit = (function () {
   watchRatio();
   window.addEventListener("resize", followRatio);
 
-  return {
+  const toolkit = {
     setDocumentTitle: function (title) {
       document.title = title;
       document.getElementById("message-title").textContent = title;
@@ -276,7 +284,8 @@ var pageToolkit = (function () {
       button.textContent = text;
       button.addEventListener("click", function () {
         hideToolTip();
-        Module["_pageCommand1Click"]();
+        if (programLoaded) Module["_pageCommand1Click"]();
+        else calculatePending = true;
       });
       // The keypad's Enter presses it as the main one does, as in the window: WebKit's
       // button takes the main Enter alone.
@@ -321,8 +330,8 @@ var pageToolkit = (function () {
       measure.font = cssFont(px || fontPx);
       return measure.measureText(text).width;
     },
-    windowFontHeight: function () {
-      measure.font = cssFont(fontPx);
+    windowFontHeight: function (px) {
+      measure.font = cssFont(px || fontPx);
       const metrics = measure.measureText("10");
       return fontAscent(metrics) + fontDescent(metrics);
     },
@@ -376,5 +385,72 @@ var pageToolkit = (function () {
       context.textBaseline = "alphabetic";
       context.fillText(text, x, y + fontAscent(context.measureText(text)));
     },
+    // After the program's Load.
+    programLoaded: function () {
+      adopting = false;
+      programLoaded = true;
+      if (calculatePending) {
+        calculatePending = false;
+        Module["_pageCommand1Click"]();
+      }
+    },
   };
+  // Load's calls that the first frame has made already, and that would undo the user's
+  // typing or focus, or make the controls a second time.
+  for (const name of ["setDocumentTitle", "setWindowFont", "createTextBox", "createCaption",
+                      "createButton", "createPicture", "setFieldText", "focusField"]) {
+    const call = toolkit[name];
+    toolkit[name] = function () {
+      if (!adopting) call.apply(null, arguments);
+    };
+  }
+
+  // The image as the recording holds it, its commonest colour and then rectangles of
+  // the others, filled on whole device pixels: the same pixels as putCanvasImage puts.
+  function putRecordedImage(canvas, image, width, height, canvasSize, border) {
+    const target = canvas === 0 ? formCanvas : pictureCanvas;
+    const context = deviceContext(target, canvasSize[0], canvasSize[1]);
+    if (canvas !== 0) drawBorder(context, canvasSize[0], border);
+    const colours = image.colours.map(rgb);
+    context.fillStyle = colours[0];
+    context.fillRect(border, border, width, height);
+    const r = image.rects;
+    for (let i = 0; i < r.length; i += 5) {
+      context.fillStyle = colours[r[i]];
+      context.fillRect(border + r[i + 1], border + r[i + 2], r[i + 3], r[i + 4]);
+    }
+    imageOrigins[canvas] = border;
+  }
+  // Within this of the recorded width a text lands where the program will put it: the
+  // program keeps positions in twips, fifteen a pixel.
+  const widthTolerancePx = 1 / 32;
+  function measuresHold(frame) {
+    return frame.measures.every(function (m) {
+      const px = m[0] === "" ? toolkit.windowFontHeight(m[1]) : toolkit.textAdvance(m[0], m[1]);
+      return Math.abs(px - m[2]) <= widthTolerancePx;
+    });
+  }
+  // The window as Load leaves it, shown at once where this browser measures text as the
+  // recording did and shows at one of its ratios; elsewhere the window waits for the
+  // program. Whether it came up decides when the program starts (pagemodule.js).
+  function replayFirstFrame() {
+    // Not where the program cannot run: the start script's notice says so instead.
+    if (typeof window.pageCompile !== "function") return false;
+    const block = document.getElementById("first-frame");
+    const frame = JSON.parse(block.textContent).frames.find(function (f) {
+      return f.ratio === deviceRatio();
+    });
+    block.textContent = "";
+    if (!frame || !measuresHold(frame)) return false;
+    document.documentElement.classList.add("scripted");
+    for (const call of frame.calls) {
+      const put = call[0] === "putCanvasImage" ? putRecordedImage : toolkit[call[0]];
+      put.apply(null, call.slice(1));
+    }
+    adopting = true;
+    performance.mark("thermistor-chart: first frame shown");
+    return true;
+  }
+  toolkit.firstFrameShown = replayFirstFrame();
+  return toolkit;
 })();

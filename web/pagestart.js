@@ -1,8 +1,7 @@
-// Runs before the rest of the document is read. It starts compiling the page's
-// WebAssembly from the bytes in the data block above it, on the browser's own threads,
-// so that the program is ready about when the document is; and where the program cannot
-// run, or fails before it has drawn the window, it says so instead of leaving the page
-// blank. Its marks on the performance timeline tell where the opening's time goes.
+// Runs before the rest of the document is read. Where the program cannot run, or fails
+// before it has drawn the window, it says so instead of leaving the page blank; and it
+// holds the compile of the page's WebAssembly, which the browser's own threads do while
+// the first frame is painted. Its marks on the performance timeline tell where the opening's time goes.
 (function () {
   "use strict";
   performance.mark("thermistor-chart: script started");
@@ -34,18 +33,23 @@
     if (typeof window.pageToolkit !== "object") fail();
   });
 
-  // The browser's own decoder where it has one; otherwise atob, a byte a character.
-  const text = document.getElementById("program-code").textContent;
-  let bytes;
-  if (typeof Uint8Array.fromBase64 === "function") {
-    bytes = Uint8Array.fromBase64(text);
-  } else {
-    const binary = atob(text);
-    bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  }
-  window.pageProgram = WebAssembly.compile(bytes);
-  window.pageProgram.then(function () {
-    performance.mark("thermistor-chart: program compiled");
-  }, window.pageFailed);
+  // The program's compile, started by its runtime's script (pagemodule.js) once the
+  // document has been read past the data block: the browser's own base64 decoder where it
+  // has one, otherwise atob, a byte a character.
+  window.pageCompile = function () {
+    const text = document.getElementById("program-code").textContent;
+    let bytes;
+    if (typeof Uint8Array.fromBase64 === "function") {
+      bytes = Uint8Array.fromBase64(text);
+    } else {
+      const binary = atob(text);
+      bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    }
+    const program = WebAssembly.compile(bytes);
+    program.then(function () {
+      performance.mark("thermistor-chart: program compiled");
+    }, window.pageFailed);
+    return program;
+  };
 })();

@@ -1,11 +1,10 @@
 #include "pagetoolkit.h"
 
-#include "form1layout.h"
+#include "canvasgeometry.h"
 #include "rgbaimage.h"
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -158,22 +157,11 @@ void announceInLiveRegion(std::string_view text) { jsAnnounce(text.data(), lengt
 
 double devicePixelRatio() { return jsDevicePixelRatio(); }
 
-// The canvas's device pixels fill its CSS box exactly. Picture1's canvas holds its sunken
-// border too: the inside sits on whole device pixels and the border takes what is left,
-// one pixel more below and right at ratios where the two sides cannot be alike.
 void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
 {
-    int canvasWidth = image.width();
-    int canvasHeight = image.height();
-    int border = 0;
-    if (canvas == CanvasId::Picture) {
-        constexpr int borderPx = pixels(pictureBorderTwips);
-        canvasWidth = static_cast<int>(std::round((image.width() / ratio + 2 * borderPx) * ratio));
-        canvasHeight = canvasWidth;
-        border = (canvasWidth - image.width()) / 2;
-    }
+    const CanvasGeometry g = canvasGeometry(canvas, image.width(), image.height(), ratio);
     jsPutCanvasImage(static_cast<int>(canvas), image.bytes(), image.width(), image.height(),
-                     canvasWidth, canvasHeight, border);
+                     g.widthDevicePx, g.heightDevicePx, g.borderDevicePx);
 }
 
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour)

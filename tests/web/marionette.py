@@ -75,6 +75,13 @@ class Firefox:
         element = next(iter(found["value"].values()))
         self.command("WebDriver:ElementClick", {"id": element})
 
+    def wait_for(self, condition, timeout=10):
+        end = time.monotonic() + timeout
+        while not self.script("return " + condition):
+            if time.monotonic() > end:
+                raise AssertionError("timed out waiting for " + condition)
+            time.sleep(0.02)
+
     def script(self, source):
         return self.command("WebDriver:ExecuteScript", {"script": source, "args": []})["value"]
 

@@ -33,6 +33,7 @@ class FirefoxPage:
         shutil.copy(PAGE, os.path.join(self.folder, "thermistor-chart.html"))
         self.firefox = marionette.Firefox(FIREFOX)
         self.firefox.open("file://" + os.path.join(self.folder, "thermistor-chart.html"))
+        self.firefox.wait_for(pagebrowser.PROGRAM_LOADED)
 
     def js(self, script):
         return self.firefox.script(script)

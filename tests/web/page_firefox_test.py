@@ -26,6 +26,7 @@ class InFirefox(unittest.TestCase):
         cls.url = "file://" + os.path.join(cls.folder, os.path.basename(PAGE))
         cls.firefox = marionette.Firefox(FIREFOX)
         cls.firefox.open(cls.url)
+        cls.firefox.wait_for(pagebrowser.PROGRAM_LOADED)
 
     @classmethod
     def tearDownClass(cls):
@@ -51,6 +52,16 @@ class InFirefox(unittest.TestCase):
         self.assertEqual(pagebrowser.chart_differences(after, desktop), ([], []))
         self.assertEqual(self.firefox.script(
             "return document.getElementById('chart-summary').textContent"), words["summary"])
+
+    def test_the_first_frame_is_painted_before_the_program_loads(self):
+        # Firefox measures the window's texts as the frame written down at build time has
+        # them: it shows that frame, and paints it before Load's work.
+        shown, painted, drawn = self.firefox.script(
+            "const at = name => performance.getEntriesByName(name)[0].startTime;"
+            "return [at('thermistor-chart: first frame shown'), at('first-contentful-paint'),"
+            " at('thermistor-chart: grid drawn')];")
+        self.assertLessEqual(shown, painted)
+        self.assertLessEqual(painted, drawn)
 
     def test_the_tooltips_lines_break_only_between_items(self):
         # The program's tooltip at 37.5 ℃, in the tooltip's box as wide as it may be and

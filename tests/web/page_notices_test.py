@@ -85,11 +85,14 @@ class NoticesInThePage(unittest.TestCase):
 
 
 class CommentKeptWhole(unittest.TestCase):
-    def assemble(self, notices_text, program_text="main();\n"):
+    def assemble(self, notices_text, program_text="main();\n", first_frame_text='{"frames":[]}'):
         web = os.path.join(SOURCE, "web")
         with tempfile.TemporaryDirectory() as folder:
             notices, program = os.path.join(folder, "notices.txt"), os.path.join(folder, "p.js")
             wasm = os.path.join(folder, "p.wasm")
+            first_frame = os.path.join(folder, "first-frame.json")
+            with open(first_frame, "w", encoding="utf-8") as out:
+                out.write(first_frame_text)
             output = os.path.join(folder, "page.html")
             with open(notices, "w", encoding="utf-8") as out:
                 out.write(notices_text)
@@ -100,7 +103,8 @@ class CommentKeptWhole(unittest.TestCase):
             run = subprocess.run(
                 [sys.executable, os.path.join(web, "assemblepage.py"),
                  os.path.join(web, "page.html"), os.path.join(web, "page.css"),
-                 os.path.join(web, "pagestart.js"), program, wasm, notices, "title", output],
+                 os.path.join(web, "pagestart.js"), os.path.join(web, "page.js"), program, wasm,
+                 first_frame, notices, "title", output],
                 capture_output=True, text=True, check=False)
             written = os.path.exists(output)
         return run.returncode, written
@@ -119,6 +123,12 @@ class CommentKeptWhole(unittest.TestCase):
         for text in ("s = '</script>';\n", "s = '</SCRIPT>';\n", "s = '</Style>';\n"):
             with self.subTest(text=text):
                 self.assertEqual(self.assemble("notice\n", text), (1, False))
+
+    def test_a_first_frame_that_could_end_its_data_block_is_refused(self):
+        self.assertEqual(self.assemble("notice\n", first_frame_text='{"frames":[["</script>"]]}'),
+                         (1, False))
+        self.assertEqual(self.assemble("notice\n", first_frame_text='{"frames":[["\\u003c"]]}'),
+                         (0, True))
 
 
 if __name__ == "__main__":

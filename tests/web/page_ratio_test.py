@@ -31,6 +31,22 @@ class AtRatio(unittest.TestCase):
         for width, height, css_width, css_height in sizes:
             self.assertEqual((width, height), (device(css_width), device(css_height)))
 
+    def test_the_first_frame_at_its_ratios_is_the_programs_own_to_the_pixel(self):
+        # Written down at build time for ratios 1 and 2, the commonest screens: at 2 the
+        # program's Load changes no pixel of it; at others the window waits for Load.
+        recorded = RATIO in (1, 2)
+        with self.page.opened_with(pagebrowser.HOLD_PROGRAM):
+            self.page.wait_for("document.readyState === 'complete'")
+            self.assertEqual(self.page.js("return [pageToolkit.firstFrameShown,"
+                                          " document.getElementById('form1').offsetHeight]"),
+                             [recorded, 332 if recorded else 0])
+            first = self.page.canvases()
+            self.page.js("window.releaseProgram()")
+            self.page.wait_for(pagebrowser.PROGRAM_LOADED)
+            if recorded:
+                self.assertEqual(self.page.canvases(), first)
+        self.assertEqual(self.page.console_errors(), [])
+
     def test_grid_then_curves_in_chart_colours_alone_as_the_desktop_draws_them(self):
         desktop_start, _ = pagebrowser.desktop_window(DESKTOP, scale=RATIO)
         self.page.open()

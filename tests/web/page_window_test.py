@@ -283,59 +283,96 @@ class PageAtStart(unittest.TestCase):
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                              {"identifier": hook["identifier"]})
 
-    @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
-                         "off through Chromium's DevTools protocol")
-    def test_a_program_compiled_early_draws_the_window_before_the_document_is_read(self):
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own through Chromium's "
+                         "DevTools protocol")
+    def test_a_program_compiled_at_once_still_loads_after_the_first_frame_is_painted(self):
         # A compile that is over before the runtime's script runs, as on a quick machine:
-        # Load then runs inside that script, before DOMContentLoaded.
-        hook = self.page.driver.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument",
-            {"source": "WebAssembly.compile = b => Promise.resolve(new WebAssembly.Module(b));"})
-        try:
-            self.page.open()
-            drawn, parsed, focused = self.page.js(
-                "return [performance.getEntriesByName('thermistor-chart: grid drawn')[0].startTime,"
-                " performance.getEntriesByType('navigation')[0].domContentLoadedEventStart,"
-                " document.activeElement.dataset.control];")
-            self.assertLess(drawn, parsed)
+        # the first paint shows the frame written down, and Load's work comes after it.
+        instant = "WebAssembly.compile = b => Promise.resolve(new WebAssembly.Module(b));"
+        with self.page.opened_with(instant):
+            self.page.wait_for(pagebrowser.PROGRAM_LOADED)
+            shown, painted, drawn, focused = self.page.js(
+                "const at = name => performance.getEntriesByName(name)[0].startTime;"
+                "return [at('thermistor-chart: first frame shown'), at('first-contentful-paint'),"
+                " at('thermistor-chart: grid drawn'), document.activeElement.dataset.control];")
+            self.assertLess(shown, painted)
+            self.assertLess(painted, drawn)
             self.assertEqual(focused, "Text1(0)")
             self.assertEqual(self.page.picture_inside().rows, self.desktop_picture.rows)
             self.assertEqual(self.page.console_errors(), [])
-        finally:
-            self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                             {"identifier": hook["identifier"]})
 
-    @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
-                         "off through Chromium's DevTools protocol")
-    def test_a_slow_webassembly_shows_the_window_whole_and_its_first_calculate_draws(self):
-        # The program's compile held back until the test lets it go, as on a slow machine:
-        # until then the page shows nothing, neither a window without its controls nor
-        # a notice.
-        hold = ("const compile = WebAssembly.compile;"
-                "const held = new Promise(done => { window.releaseProgram = done; });"
-                "WebAssembly.compile = (...args) => held"
-                ".then(() => compile.apply(WebAssembly, args));")
-        hook = self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                                {"source": hold})
-        try:
-            self.page.driver.get("file://" + self.page.path)
-            self.assertEqual(self.page.js(
-                "return [document.readyState, document.getElementById('command1'),"
-                " document.getElementById('form1').offsetHeight]"), ["complete", None, 0])
+    def window_while_held(self):
+        """The window's box height, its focus, how many controls it holds and their texts,
+        and whether the program has loaded."""
+        return self.page.js(
+            "return [document.getElementById('form1').offsetHeight,"
+            " document.activeElement.dataset.control ?? null,"
+            " document.querySelectorAll('#form1 [data-control]').length,"
+            " [...document.querySelectorAll('.text-box')].map(b => b.value),"
+            f" {pagebrowser.PROGRAM_LOADED}]")
+
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own through Chromium's "
+                         "DevTools protocol")
+    def test_a_slow_webassembly_shows_the_first_frame_which_the_program_takes_over_unchanged(self):
+        # The compile held back as on a slow machine: the window is up whole, its grid and
+        # labels drawn, from the frame written down at build time; the program's own Load
+        # then changes no pixel of either canvas.
+        with self.page.opened_with(pagebrowser.HOLD_PROGRAM):
+            self.page.wait_for("document.readyState === 'complete'")
+            self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, False])
+            self.assertEqual(self.notices(), [[], 332])
+            first = self.page.canvases()
+            self.page.js("window.releaseProgram()")
+            self.page.wait_for(pagebrowser.PROGRAM_LOADED)
+            self.assertEqual(self.page.canvases(), first)
+            self.assertEqual(self.page.picture_inside().rows, self.desktop_picture.rows)
+            self.assertEqual(self.page.console_errors(), [])
+
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own through Chromium's "
+                         "DevTools protocol")
+    def test_typing_and_calculate_before_the_program_is_ready_draw_once_it_is(self):
+        # What the user typed stays, the focus stays on the 計算 the user clicked, and that
+        # 計算 draws with those texts as soon as the program has loaded.
+        texts = ["33", "4000", "0.022", "1", "1000000", "2048", "1.3"]
+        with self.page.opened_with(pagebrowser.HOLD_PROGRAM):
+            self.page.wait_for("document.readyState === 'complete'")
+            self.page.set_fields(texts)
+            self.page.calculate()
+            self.assertEqual(self.page.js("return [document.getElementById('message').open,"
+                                          " document.getElementById('chart-summary')"
+                                          ".textContent]"), [False, self.desktop["summary"]])
+            self.page.js("window.releaseProgram()")
+            self.page.wait_for(pagebrowser.PROGRAM_LOADED)
+            _, words = pagebrowser.desktop_window(DESKTOP, texts)
+            self.page.wait_for("document.getElementById('chart-summary').textContent === " +
+                               repr(words["summary"]))
+            self.assertEqual(self.window_while_held(), [332, "Command1", 25, texts, True])
+            self.assertEqual(self.page.console_errors(), [])
+
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own through Chromium's "
+                         "DevTools protocol")
+    def test_where_text_measures_otherwise_the_window_waits_for_the_program(self):
+        # Another font, or an engine that rounds widths: the frame written down would not
+        # be the program's, so nothing shows until the program draws the window itself.
+        wider = ("const measure = CanvasRenderingContext2D.prototype.measureText;"
+                 "CanvasRenderingContext2D.prototype.measureText = function (text) {"
+                 " const m = measure.call(this, text);"
+                 " return { width: m.width + 0.25, fontBoundingBoxAscent: m.fontBoundingBoxAscent,"
+                 " fontBoundingBoxDescent: m.fontBoundingBoxDescent }; };")
+        with self.page.opened_with(pagebrowser.HOLD_PROGRAM + wider):
+            self.page.wait_for("document.readyState === 'complete'")
+            self.assertEqual(self.window_while_held(), [0, None, 0, [], False])
             self.assertEqual(self.notices(), [[], 0])
             self.page.js("window.releaseProgram()")
-            self.page.wait_for("document.getElementById('command1') !== null")
-            self.assertEqual(self.page.js("return [document.getElementById('form1').offsetHeight,"
-                                          " document.activeElement.dataset.control]"),
-                             [332, "Text1(0)"])
-            self.page.calculate()
-            _, words = pagebrowser.desktop_window(DESKTOP, DEFAULTS)
-            self.assertEqual(self.page.js(
-                "return document.getElementById('chart-summary').textContent"), words["summary"])
+            self.page.wait_for(pagebrowser.PROGRAM_LOADED)
+            self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, True])
             self.assertEqual(self.page.console_errors(), [])
-        finally:
-            self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                             {"identifier": hook["identifier"]})
+
+    def test_the_first_frame_shows_where_the_engine_measures_text_as_the_common_browsers(self):
+        # WebKit gives whole-pixel widths, and its window font is a pixel smaller: it waits
+        # for the program.
+        self.page.open()
+        self.assertEqual(self.page.js("return pageToolkit.firstFrameShown"), ENGINE != "webkit")
 
     @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
                          "off through Chromium's DevTools protocol")

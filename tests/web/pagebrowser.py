@@ -3,6 +3,7 @@ from file:// in an engine, screenshots read as pixels, and the desktop window of
 build to compare with. The engines: headless Chromium through Debian's chromium-driver,
 and WebKitGTK's MiniBrowser through WebKitWebDriver (webkit2gtk-driver) in an Xvfb of its
 own, since the MiniBrowser has no headless mode."""
+import contextlib
 import glob
 import json
 import os
@@ -174,6 +175,16 @@ def free_port():
 # Errors thrown or logged by the page's scripts, kept where a test can read them: the
 # WebKit driver has no console log to ask. Installed once the page has loaded, so an error
 # while loading shows as the checks of what loading makes (the controls, the grid) failing.
+# The program has run Load: the window may have been up before, from its first frame.
+PROGRAM_LOADED = "performance.getEntriesByName('thermistor-chart: grid drawn').length > 0"
+
+# Run before the page's own scripts (Chromium): the program's compile waits until the test
+# calls releaseProgram(), as on a slow machine.
+HOLD_PROGRAM = ("const compile = WebAssembly.compile;"
+                "const held = new Promise(done => { window.releaseProgram = done; });"
+                "WebAssembly.compile = (...args) => held"
+                ".then(() => compile.apply(WebAssembly, args));")
+
 RECORD_ERRORS = """
 if (!window.pageErrors) {
   window.pageErrors = [];
@@ -332,9 +343,27 @@ class Page:
             self.stop_helpers()
             self.driver = self.start_webkit()
             self.driver.get("file://" + self.path)
-        self.wait_for("document.getElementById('command1') !== null")
+        self.wait_for(PROGRAM_LOADED)
         if self.engine != "chromium":
             self.js(RECORD_ERRORS)
+
+    @contextlib.contextmanager
+    def opened_with(self, source):
+        """The page opened, not waited for, with source run before any of its own scripts
+        (Chromium's DevTools protocol)."""
+        hook = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                           {"source": source})
+        try:
+            self.driver.get("file://" + self.path)
+            yield
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": hook["identifier"]})
+
+    def canvases(self):
+        """What the two canvases hold, as PNG data URLs: the form's, then Picture1's."""
+        return self.js("return [...document.querySelectorAll('canvas')]"
+                       ".map(c => c.toDataURL())")
 
     def wait_for(self, condition, timeout=10):
         end = time.monotonic() + timeout
