@@ -26,6 +26,7 @@ MEMORY_RUNS = int(os.environ.get("MEMORY_RUNS", "5"))
 STEPS = [("the file read (responseEnd)", None),
          ("the first script in the head starts", "thermistor-chart: script started"),
          ("the program's script starts", "thermistor-chart: program started"),
+         ("the first frame shown", "thermistor-chart: first frame shown"),
          ("the WebAssembly compiled", "thermistor-chart: program compiled"),
          ("the WebAssembly ready", "thermistor-chart: program ready"),
          ("Load done: controls, grid and labels", "thermistor-chart: grid drawn")]
