@@ -396,14 +396,21 @@ var pageToolkit = (function () {
     },
   };
   // Load's calls that the first frame has made already, and that would undo the user's
-  // typing or focus, or make the controls a second time.
+  // typing or make the controls a second time. The focus is Load's to give, after the
+  // frame: focusing lays the document out at once, which in Firefox takes the frame past
+  // the browser's first paint. Where the user has put the focus meanwhile, it stays.
   for (const name of ["setDocumentTitle", "setWindowFont", "createTextBox", "createCaption",
-                      "createButton", "createPicture", "setFieldText", "focusField"]) {
+                      "createButton", "createPicture", "setFieldText"]) {
     const call = toolkit[name];
     toolkit[name] = function () {
       if (!adopting) call.apply(null, arguments);
     };
   }
+  const focusField = toolkit.focusField;
+  toolkit.focusField = function (field) {
+    const free = !document.activeElement || document.activeElement === document.body;
+    if (!adopting || free) focusField(field);
+  };
 
   // The image as the recording holds it, its commonest colour and then rectangles of
   // the others, filled on whole device pixels: the same pixels as putCanvasImage puts.
@@ -444,6 +451,7 @@ var pageToolkit = (function () {
     if (!frame || !measuresHold(frame)) return false;
     document.documentElement.classList.add("scripted");
     for (const call of frame.calls) {
+      if (call[0] === "focusField") continue;
       const put = call[0] === "putCanvasImage" ? putRecordedImage : toolkit[call[0]];
       put.apply(null, call.slice(1));
     }

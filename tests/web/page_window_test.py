@@ -316,15 +316,16 @@ class PageAtStart(unittest.TestCase):
     def test_a_slow_webassembly_shows_the_first_frame_which_the_program_takes_over_unchanged(self):
         # The compile held back as on a slow machine: the window is up whole, its grid and
         # labels drawn, from the frame written down at build time; the program's own Load
-        # then changes no pixel of either canvas.
+        # then changes no pixel of either canvas, and gives R25 the focus.
         with self.page.opened_with(pagebrowser.HOLD_PROGRAM):
             self.page.wait_for("document.readyState === 'complete'")
-            self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, False])
+            self.assertEqual(self.window_while_held(), [332, None, 25, DEFAULTS, False])
             self.assertEqual(self.notices(), [[], 332])
             first = self.page.canvases()
             self.page.js("window.releaseProgram()")
             self.page.wait_for(pagebrowser.PROGRAM_LOADED)
             self.assertEqual(self.page.canvases(), first)
+            self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, True])
             self.assertEqual(self.page.picture_inside().rows, self.desktop_picture.rows)
             self.assertEqual(self.page.console_errors(), [])
 
