@@ -7,7 +7,8 @@
 // out Noto Sans CJK JP, the first of the page's families, on Debian 12 and 13: the two
 // agree to within 0.02 px. The first frame is made with them at build time; a browser
 // whose own widths differ from these by more than the page allows (page.js) waits for
-// the program instead.
+// the program instead. A text missing here leaves the page without a first frame, and
+// the build says which: its width is pageToolkit.textAdvance(text, px) in either browser.
 struct TextAdvance {
     std::string_view text;
     int pixelSize;
