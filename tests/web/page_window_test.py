@@ -3,6 +3,7 @@ usage: page_window_test.py PAGE DESKTOPWINDOW [chromium|webkit]"""
 import base64
 import os
 import sys
+import time
 import unittest
 
 import pagebrowser
@@ -14,6 +15,14 @@ TWIPS_PER_PX = 15
 DEFAULTS = ["47", "3610", "0.01", "1", "1000000", "2048", "1.3"]
 FOCUS_ORDER = ["Text1(0)", "Text1(1)", "Text1(2)", "Command1", "Picture1", "Text1(3)",
                "Text1(4)", "Text1(5)", "Text1(6)"]
+# Run before the page's scripts: a compile over at once, as on a quick machine; and every
+# text a quarter of a pixel wider than the browser lays it out, as in another font.
+INSTANT_COMPILE = "WebAssembly.compile = b => Promise.resolve(new WebAssembly.Module(b));"
+WIDER_TEXT = ("const measure = CanvasRenderingContext2D.prototype.measureText;"
+              "CanvasRenderingContext2D.prototype.measureText = function (text) {"
+              " const m = measure.call(this, text);"
+              " return { width: m.width + 0.25, fontBoundingBoxAscent: m.fontBoundingBoxAscent,"
+              " fontBoundingBoxDescent: m.fontBoundingBoxDescent }; };")
 # Where Tab goes from K, up to R25.
 AFTER_K = {"chromium": ["body", "Text1(0)"], "webkit": ["Text1(0)"]}
 
@@ -288,8 +297,7 @@ class PageAtStart(unittest.TestCase):
     def test_a_program_compiled_at_once_still_loads_after_the_first_frame_is_painted(self):
         # A compile that is over before the runtime's script runs, as on a quick machine:
         # the first paint shows the frame written down, and Load's work comes after it.
-        instant = "WebAssembly.compile = b => Promise.resolve(new WebAssembly.Module(b));"
-        with self.page.opened_with(instant):
+        with self.page.opened_with(INSTANT_COMPILE):
             self.page.wait_for(pagebrowser.PROGRAM_LOADED)
             shown, painted, drawn, focused = self.page.js(
                 "const at = name => performance.getEntriesByName(name)[0].startTime;"
@@ -333,12 +341,19 @@ class PageAtStart(unittest.TestCase):
                          "DevTools protocol")
     def test_typing_and_calculate_before_the_program_is_ready_draw_once_it_is(self):
         # What the user typed stays, the focus stays on the 計算 the user clicked, and that
-        # 計算 draws with those texts as soon as the program has loaded.
+        # 計算 draws with those texts as soon as the program has loaded. The pointer resting
+        # on the chart meanwhile reads nothing: there is nothing to read yet.
+        from selenium.webdriver.common.action_chains import ActionChains
+
         texts = ["33", "4000", "0.022", "1", "1000000", "2048", "1.3"]
         with self.page.opened_with(pagebrowser.HOLD_PROGRAM):
             self.page.wait_for("document.readyState === 'complete'")
             self.page.set_fields(texts)
             self.page.calculate()
+            ActionChains(self.page.driver).move_to_element(
+                self.page.driver.find_element("id", "picture1")).perform()
+            time.sleep(0.7)  # past the tooltip's 500 ms rest
+            self.assertTrue(self.page.js("return document.getElementById('tooltip').hidden"))
             self.assertEqual(self.page.js("return [document.getElementById('message').open,"
                                           " document.getElementById('chart-summary')"
                                           ".textContent]"), [False, self.desktop["summary"]])
@@ -355,12 +370,7 @@ class PageAtStart(unittest.TestCase):
     def test_where_text_measures_otherwise_the_window_waits_for_the_program(self):
         # Another font, or an engine that rounds widths: the frame written down would not
         # be the program's, so nothing shows until the program draws the window itself.
-        wider = ("const measure = CanvasRenderingContext2D.prototype.measureText;"
-                 "CanvasRenderingContext2D.prototype.measureText = function (text) {"
-                 " const m = measure.call(this, text);"
-                 " return { width: m.width + 0.25, fontBoundingBoxAscent: m.fontBoundingBoxAscent,"
-                 " fontBoundingBoxDescent: m.fontBoundingBoxDescent }; };")
-        with self.page.opened_with(pagebrowser.HOLD_PROGRAM + wider):
+        with self.page.opened_with(pagebrowser.HOLD_PROGRAM + WIDER_TEXT):
             self.page.wait_for("document.readyState === 'complete'")
             self.assertEqual(self.window_while_held(), [0, None, 0, [], False])
             self.assertEqual(self.notices(), [[], 0])
@@ -368,6 +378,17 @@ class PageAtStart(unittest.TestCase):
             self.page.wait_for(pagebrowser.PROGRAM_LOADED)
             self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, True])
             self.assertEqual(self.page.console_errors(), [])
+
+    @pagebrowser.only_in("chromium", why="scripts run before the page's own through Chromium's "
+                         "DevTools protocol")
+    def test_without_a_first_frame_a_program_compiled_at_once_loads_before_the_end_of_the_file(self):
+        # Nothing to paint first: the program does not wait for a paint that will not come.
+        with self.page.opened_with(INSTANT_COMPILE + WIDER_TEXT):
+            self.page.wait_for(pagebrowser.PROGRAM_LOADED)
+            self.assertLess(*self.page.js(
+                "return [performance.getEntriesByName('thermistor-chart: grid drawn')[0].startTime,"
+                " performance.getEntriesByType('navigation')[0].domContentLoadedEventStart]"))
+            self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, True])
 
     def test_the_first_frame_shows_where_the_engine_measures_text_as_the_common_browsers(self):
         # WebKit gives whole-pixel widths, and its window font is a pixel smaller: it waits
