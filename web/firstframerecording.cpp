@@ -64,11 +64,9 @@ std::string jsonImage(const RgbaImage& image)
     // The commonest first: the fill, which no rectangle repeats.
     std::stable_sort(colours.begin(), colours.end(),
                      [&](Rgb a, Rgb b) { return counts[key(a)] > counts[key(b)]; });
-    std::map<std::uint32_t, int> index;
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        index[key(colours[i])] = static_cast<int>(i);
 
-    // Each rectangle a run along a row, as far down as the rows below repeat it.
+    // Each rectangle a run along a row, as far down as the rows below repeat it; colour by
+    // colour, so that the page sets each colour once. No two rectangles overlap.
     std::vector<bool> covered(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const auto at = [&](int x, int y) {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -78,31 +76,32 @@ std::string jsonImage(const RgbaImage& image)
         return !covered[at(x, y)] && image.pixel(x, y) == colour;
     };
     std::string rects;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Rgb colour = image.pixel(x, y);
-            if (covered[at(x, y)] || colour == colours.front())
-                continue;
-            int right = x + 1;
-            while (right < width && free(right, y, colour))
-                ++right;
-            int bottom = y + 1;
-            while (bottom < height) {
-                bool same = true;
-                for (int i = x; i < right && same; ++i)
-                    same = free(i, bottom, colour);
-                if (!same)
-                    break;
-                ++bottom;
+    for (std::size_t c = 1; c < colours.size(); ++c) {
+        const Rgb colour = colours[c];
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!free(x, y, colour))
+                    continue;
+                int right = x + 1;
+                while (right < width && free(right, y, colour))
+                    ++right;
+                int bottom = y + 1;
+                while (bottom < height) {
+                    bool same = true;
+                    for (int i = x; i < right && same; ++i)
+                        same = free(i, bottom, colour);
+                    if (!same)
+                        break;
+                    ++bottom;
+                }
+                for (int j = y; j < bottom; ++j)
+                    for (int i = x; i < right; ++i)
+                        covered[at(i, j)] = true;
+                if (!rects.empty())
+                    rects += ',';
+                rects += std::to_string(c) + ',' + std::to_string(x) + ',' + std::to_string(y) +
+                         ',' + std::to_string(right - x) + ',' + std::to_string(bottom - y);
             }
-            for (int j = y; j < bottom; ++j)
-                for (int i = x; i < right; ++i)
-                    covered[at(i, j)] = true;
-            if (!rects.empty())
-                rects += ',';
-            rects += std::to_string(index[key(colour)]) + ',' + std::to_string(x) + ',' +
-                     std::to_string(y) + ',' + std::to_string(right - x) + ',' +
-                     std::to_string(bottom - y);
         }
     }
     std::string palette;

@@ -423,7 +423,8 @@ var pageToolkit = (function () {
     context.fillRect(border, border, width, height);
     const r = image.rects;
     for (let i = 0; i < r.length; i += 5) {
-      context.fillStyle = colours[r[i]];
+      // The rectangles come colour by colour.
+      if (i === 0 || r[i] !== r[i - 5]) context.fillStyle = colours[r[i]];
       context.fillRect(border + r[i + 1], border + r[i + 2], r[i + 3], r[i + 4]);
     }
     imageOrigins[canvas] = border;

@@ -5,7 +5,7 @@
 
 // A line across row 1 in black, crossed later by a grey one down column 3, and one red
 // point: the background is the commonest colour, and each other colour's rectangles
-// cover exactly its pixels, in the order the rows are read.
+// cover exactly its pixels, colour by colour, each colour's in the order the rows are read.
 TEST(FirstFrameRecording, AnImageIsItsFillAndTheRectanglesOfEveryOtherColour)
 {
     RgbaImage image(6, 4, {239, 239, 239});
@@ -17,7 +17,7 @@ TEST(FirstFrameRecording, AnImageIsItsFillAndTheRectanglesOfEveryOtherColour)
     // 14 background, 5 black, 4 grey, 1 red; the rectangles as colour, x, y, width, height.
     EXPECT_EQ(jsonImage(image), "{\"width\":6,\"height\":4,"
                                 "\"colours\":[[239,239,239],[0,0,0],[128,128,128],[255,0,0]],"
-                                "\"rects\":[2,3,0,1,4,1,0,1,3,1,1,4,1,2,1,3,5,3,1,1]}");
+                                "\"rects\":[1,0,1,3,1,1,4,1,2,1,2,3,0,1,4,3,5,3,1,1]}");
 }
 
 TEST(FirstFrameRecording, TextsAndNumbersComeBackAsTheyWent)
