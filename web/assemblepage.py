@@ -2,8 +2,9 @@
 """Puts the page together: the HTML with its stylesheet, its start script, the first
 frame as the program drew it at build time, in a data block, the document side of the
 toolkit that shows it (page.js), the program's WebAssembly as base64 in a data block,
-which no browser runs as a script, and emscripten's runtime script inlined; a
-Content-Security-Policy that lets only the three scripts run and nothing connect; and the notices of what it embeds in a comment at its
+which no browser runs as a script, and emscripten's runtime script in one more, which
+page.js runs once the first frame is painted; a Content-Security-Policy that lets only
+the three scripts run and nothing connect; and the notices of what it embeds in a comment at its
 top, since the file travels alone.
 
 usage: assemblepage.py TEMPLATE STYLE START_SCRIPT TOOLKIT_SCRIPT PROGRAM WASM FIRST_FRAME

@@ -461,5 +461,38 @@ var pageToolkit = (function () {
     return true;
   }
   toolkit.firstFrameShown = replayFirstFrame();
+
+  // The program's runtime, from its data block, once the document is read: where the
+  // first frame is up, only once the browser has painted it, so that neither the
+  // runtime's script nor the compile nor Load comes before that paint. A page opened in a
+  // tab out of sight paints nothing, and a browser may not tell its paints: the timeout
+  // starts it there.
+  function startProgram() {
+    const runtime = document.createElement("script");
+    runtime.textContent = document.getElementById("program-runtime").textContent;
+    document.body.appendChild(runtime);
+  }
+  function afterFirstPaint(action) {
+    let done = false;
+    const once = function () {
+      if (done) return;
+      done = true;
+      action();
+    };
+    try {
+      new PerformanceObserver(function (entries, observer) {
+        observer.disconnect();
+        once();
+      }).observe({ type: "paint", buffered: true });
+    } catch (unsupported) {
+      // the timeout alone
+    }
+    setTimeout(once, 200);
+  }
+  document.addEventListener("DOMContentLoaded", function () {
+    if (typeof window.pageCompile !== "function") return;
+    if (toolkit.firstFrameShown) afterFirstPaint(startProgram);
+    else startProgram();
+  });
   return toolkit;
 })();

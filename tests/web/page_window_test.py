@@ -381,13 +381,15 @@ class PageAtStart(unittest.TestCase):
 
     @pagebrowser.only_in("chromium", why="scripts run before the page's own through Chromium's "
                          "DevTools protocol")
-    def test_without_a_first_frame_a_program_compiled_at_once_loads_before_the_end_of_the_file(self):
-        # Nothing to paint first: the program does not wait for a paint that will not come.
+    def test_without_a_first_frame_the_program_starts_as_soon_as_the_document_is_read(self):
+        # Nothing to paint first: the program does not wait for a paint that will not come,
+        # but runs as the document's reading ends.
         with self.page.opened_with(INSTANT_COMPILE + WIDER_TEXT):
             self.page.wait_for(pagebrowser.PROGRAM_LOADED)
-            self.assertLess(*self.page.js(
-                "return [performance.getEntriesByName('thermistor-chart: grid drawn')[0].startTime,"
-                " performance.getEntriesByType('navigation')[0].domContentLoadedEventStart]"))
+            self.assertLessEqual(*self.page.js(
+                "return [performance.getEntriesByName('thermistor-chart: program started')[0]"
+                ".startTime, performance.getEntriesByType('navigation')[0]"
+                ".domContentLoadedEventEnd]"))
             self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, True])
 
     def test_the_first_frame_shows_where_the_engine_measures_text_as_the_common_browsers(self):
