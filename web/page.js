@@ -468,8 +468,10 @@ var pageToolkit = (function () {
   // tab out of sight paints nothing, and a browser may not tell its paints: the timeout
   // starts it there.
   function startProgram() {
+    const block = document.getElementById("program-runtime");
     const runtime = document.createElement("script");
-    runtime.textContent = document.getElementById("program-runtime").textContent;
+    runtime.textContent = block.textContent;
+    block.textContent = "";
     document.body.appendChild(runtime);
   }
   function afterFirstPaint(action) {
