@@ -440,7 +440,7 @@ var pageToolkit = (function () {
   }
   // The window as Load leaves it, shown at once where this browser measures text as the
   // recording did and shows at one of its ratios; elsewhere the window waits for the
-  // program. Whether it came up decides when the program starts (pagemodule.js).
+  // program. Whether it came up decides when the program starts (below).
   function replayFirstFrame() {
     // Not where the program cannot run: the start script's notice says so instead.
     if (typeof window.pageCompile !== "function") return false;

@@ -1,8 +1,8 @@
 // Before the program's runtime, which page.js runs once the first frame is painted: the
 // WebAssembly, whose compile starts here (pagestart.js), is instantiated with the
-// runtime's imports once both are there, the window shown as its
-// main begins, and a failure to start shows the page's notice. Each step leaves a mark
-// on the page's performance timeline, where the browser's profiler shows it.
+// runtime's imports once both are there, the window shown as its main begins, and a
+// failure to start shows the page's notice. Each step leaves a mark on the page's
+// performance timeline, where the browser's profiler shows it.
 performance.mark("thermistor-chart: program started");
 window.pageProgram = window.pageCompile();
 Module["instantiateWasm"] = function (imports, receiveInstance) {

@@ -1,7 +1,7 @@
 // Runs before the rest of the document is read. Where the program cannot run, or fails
 // before it has drawn the window, it says so instead of leaving the page blank; and it
-// holds the compile of the page's WebAssembly, which the browser's own threads do while
-// the first frame is painted. Its marks on the performance timeline tell where the opening's time goes.
+// holds the compile of the page's WebAssembly, which the runtime's script starts. Its
+// marks on the performance timeline tell where the opening's time goes.
 (function () {
   "use strict";
   performance.mark("thermistor-chart: script started");
