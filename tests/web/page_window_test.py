@@ -286,7 +286,11 @@ class PageAtStart(unittest.TestCase):
                                                 {"source": source})
         try:
             self.page.driver.get("file://" + self.page.path)
-            self.page.wait_for("document.readyState === 'complete'")
+            # Until the program has loaded or the page has given up: a compile that fails
+            # does so after the first frame is painted.
+            self.page.wait_for("document.readyState === 'complete' && (" +
+                               pagebrowser.PROGRAM_LOADED +
+                               " || document.documentElement.classList.contains('failed'))")
             return self.notices()
         finally:
             self.page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
