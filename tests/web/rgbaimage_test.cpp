@@ -1,5 +1,6 @@
 #include "rgbaimage.h"
 
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,40 @@ TEST(RgbaImage, APixelOutsideIsNotDrawn)
                                std::pair(3, 1), std::pair(-1, 2)})
         image.setPixel(x, y, {9, 9, 9});
     EXPECT_EQ(bytesOf(image), before);
+}
+
+// Images of one pixel, of even and odd sizes and of a row as wide as the window's are
+// filled to their last byte.
+TEST(RgbaImage, AFillReachesEveryPixel)
+{
+    for (const auto& [width, height] :
+         {std::pair(1, 1), std::pair(2, 2), std::pair(3, 1), std::pair(7, 5), std::pair(314, 3)}) {
+        RgbaImage image(width, height, {1, 2, 3});
+        image.setPixel(width - 1, height - 1, {9, 9, 9});
+        image.fill({128, 255, 254});
+        Bytes expected;
+        for (int i = 0; i < width * height; ++i)
+            expected.insert(expected.end(), {128, 255, 254, 255});
+        EXPECT_EQ(bytesOf(image), expected) << width << " x " << height;
+    }
+}
+
+// A copy holds pixels of its own, as the page's two layers do.
+TEST(RgbaImage, ACopyIsDrawnOnAlone)
+{
+    RgbaImage original(2, 1, {1, 2, 3});
+    RgbaImage copy(original);
+    RgbaImage assigned(1, 1, {0, 0, 0});
+    assigned = original;
+    copy.setPixel(0, 0, {7, 7, 7});
+    assigned.setPixel(1, 0, {8, 8, 8});
+    EXPECT_EQ(bytesOf(original), (Bytes{1, 2, 3, 255, 1, 2, 3, 255}));
+    EXPECT_EQ(bytesOf(copy), (Bytes{7, 7, 7, 255, 1, 2, 3, 255}));
+    EXPECT_EQ(bytesOf(assigned), (Bytes{1, 2, 3, 255, 8, 8, 8, 255}));
+
+    RgbaImage moved(std::move(copy));
+    EXPECT_EQ(bytesOf(moved), (Bytes{7, 7, 7, 255, 1, 2, 3, 255}));
+    EXPECT_EQ(copy.width() * copy.height(), 0);
 }
 
 } // namespace
