@@ -13,18 +13,35 @@ CanvasSurface::CanvasSurface(CanvasId canvas, int widthPx, int heightPx, Rgb bac
 
 void CanvasSurface::present() const
 {
-    const LayerContent& shown = content(shownLayer());
+    // An owed copy would be the persistent layer as it is.
+    const LayerContent& shown =
+        shownLayer() == Layer::Screen && !m_screenOwed ? m_screen : m_persistent;
     putCanvasImage(m_canvas, shown.image, devicePixelRatio());
     for (const PrintedText& t : shown.texts)
         fillCanvasText(m_canvas, t.text, t.leftPx, t.topPx, t.colour);
 }
 
-void CanvasSurface::makeBlank(Layer which, int widthDevicePx, int heightDevicePx, double)
+CanvasSurface::LayerContent& CanvasSurface::drawnOn(Layer which)
 {
-    content(which) = {RgbaImage(widthDevicePx, heightDevicePx, m_background), {}};
+    // The persistent layer changed while the screen shows the copy (AutoRedraw off, as in
+    // a remake before its own copy) would change what the copy is of: it is made first.
+    if (m_screenOwed && (which == Layer::Screen || !autoRedraw())) {
+        m_screen = m_persistent;
+        m_screenOwed = false;
+    }
+    return which == Layer::Persistent ? m_persistent : m_screen;
 }
 
-void CanvasSurface::copyPersistentToScreen() { m_screen = m_persistent; }
+void CanvasSurface::makeBlank(Layer which, int widthDevicePx, int heightDevicePx, double)
+{
+    drawnOn(which) = {RgbaImage(widthDevicePx, heightDevicePx, m_background), {}};
+}
+
+void CanvasSurface::copyPersistentToScreen()
+{
+    m_screen = {};
+    m_screenOwed = true;
+}
 
 // The ends scaled back to device pixels, as a painter's transform takes a logical
 // position to the device.
@@ -32,18 +49,18 @@ void CanvasSurface::drawLine(Layer which, double x1Px, double y1Px, double x2Px,
                              Rgb colour)
 {
     const double ratio = devicePixelRatio();
-    drawPixelLine(content(which).image, x1Px * ratio, y1Px * ratio, x2Px * ratio, y2Px * ratio,
+    drawPixelLine(drawnOn(which).image, x1Px * ratio, y1Px * ratio, x2Px * ratio, y2Px * ratio,
                   colour);
 }
 
 void CanvasSurface::setPixel(Layer which, int xDevicePx, int yDevicePx, Rgb colour)
 {
-    content(which).image.setPixel(xDevicePx, yDevicePx, colour);
+    drawnOn(which).image.setPixel(xDevicePx, yDevicePx, colour);
 }
 
 LayeredSurface::TextExtentPx CanvasSurface::drawText(Layer which, std::string_view text,
                                                      double leftPx, double topPx, Rgb colour)
 {
-    content(which).texts.push_back({std::string(text), leftPx, topPx, colour});
+    drawnOn(which).texts.push_back({std::string(text), leftPx, topPx, colour});
     return {textAdvancePx(text), windowFontHeightPx()};
 }

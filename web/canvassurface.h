@@ -38,17 +38,17 @@ private:
     TextExtentPx drawText(Layer layer, std::string_view text, double leftPx, double topPx,
                           Rgb colour) override;
 
-    LayerContent& content(Layer which)
-    {
-        return which == Layer::Persistent ? m_persistent : m_screen;
-    }
-    const LayerContent& content(Layer which) const
-    {
-        return which == Layer::Persistent ? m_persistent : m_screen;
-    }
+    // The layer that output goes to, the screen's copy made first if it is still owed.
+    LayerContent& drawnOn(Layer which);
 
     CanvasId m_canvas;
     Rgb m_background;
     LayerContent m_persistent;
+    // The copy of the persistent layer is made when the screen layer is first drawn on,
+    // not when it is asked for. While AutoRedraw is on the screen layer is neither shown
+    // nor drawn on, and AutoRedraw going off asks for the copy again; the window's box,
+    // whose AutoRedraw stays on, so never holds a second image, and the chart's only once
+    // curves are drawn. Every image the page holds is memory its process keeps.
     LayerContent m_screen;
+    bool m_screenOwed = false;
 };
