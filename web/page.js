@@ -366,7 +366,9 @@ var pageToolkit = (function () {
     // The canvas takes the size it is given, Picture1's with its border of that many device
     // pixels drawn around the image.
     putCanvasImage: function (canvas, bytes, width, height, canvasSize, border) {
-      const image = new ImageData(new Uint8ClampedArray(bytes), width, height);
+      // A view on the program's memory, not a copy: putImageData copies it at once.
+      const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+      const image = new ImageData(pixels, width, height);
       const target = canvas === 0 ? formCanvas : pictureCanvas;
       const context = deviceContext(target, canvasSize[0], canvasSize[1]);
       if (canvas !== 0) drawBorder(context, canvasSize[0], border);
