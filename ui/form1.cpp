@@ -114,7 +114,7 @@ QWidget* Form1::createControl(const ControlLayout& c)
         return m_command1;
     case ControlKind::Picture:
         return m_picture1 = new PictureBox(pixelRect(c).size(), pixels(pictureBorderTwips),
-                                           chartBackground(*m_controlStyle), this);
+                                           chartBackground(), this);
     }
     return nullptr;
 }

@@ -23,7 +23,4 @@ void fixWindowColours(QWidget& window)
     window.setAutoFillBackground(true);
 }
 
-QColor chartBackground(const QStyle& controlStyle)
-{
-    return controlStyle.standardPalette().color(QPalette::Window);
-}
+QColor chartBackground() { return QColor(0xef, 0xef, 0xef); }

@@ -203,4 +203,32 @@ TEST_F(RealWindow, AFullWidthNumberIsReadLikeItsAsciiTwin)
     EXPECT_EQ(session->waitForWindows(title, 1).size(), 1u) << "no message expected";
 }
 
+// GTK's dark Adwaita through Qt's gtk3 platform theme, a GNOME user's way to a dark
+// palette: the text boxes follow it, and the chart keeps its light background, on
+// which the black and grey grid shows.
+TEST(DarkDesktop, TheChartStaysLightUnderGtksDarkAdwaita)
+{
+    if (const auto tool = X11Session::missingTool())
+        GTEST_SKIP() << *tool << " is not installed (scripts/install-deps test)";
+    X11Session session;
+    if (session.run("ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so").empty())
+        GTEST_SKIP() << "Qt's gtk3 platform theme is not installed (qt6-gtk-platformtheme)";
+    session.start({THERMISTOR_CHART_BINARY},
+                  {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"});
+    const auto windows = session.waitForWindows(title, 1);
+    ASSERT_EQ(windows.size(), 1u) << "the window did not appear";
+    Screenshot s;
+    const auto plot = [&](int x, int y) { return s.at(plotLeftPx + x, plotTopPx + y); };
+    ASSERT_TRUE(session.waitForScreenshot(
+        windows[0],
+        [](const Screenshot& shot) {
+            return shot.at(plotLeftPx + 5, plotTopPx + frequencyDecadeRow) == black;
+        },
+        s));
+    const Screenshot::Pixel field = s.at(60, 11); // inside Text1(0), right of its "47"
+    ASSERT_LT(field.r + field.g + field.b, 3 * 100) << "the dark palette did not reach the window";
+    EXPECT_EQ(plot(5, 100), (Screenshot::Pixel{239, 239, 239}));
+    EXPECT_EQ(plot(12, 100), grey); // 5 °C
+}
+
 } // namespace
