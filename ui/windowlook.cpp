@@ -23,4 +23,4 @@ void fixWindowColours(QWidget& window)
     window.setAutoFillBackground(true);
 }
 
-QColor chartBackground() { return QColor(0xef, 0xef, 0xef); }
+QColor chartBackground() { return toQColor(palette::chartBackground); }

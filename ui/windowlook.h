@@ -12,7 +12,7 @@ QStyle* createControlStyle(QWidget& window);
 // Black text on light cyan, whatever the desktop's palette says; the rest of the
 // palette stays the desktop's.
 void fixWindowColours(QWidget& window);
-// The chart's background: Fusion's light window colour, even under a dark palette,
-// since the grid is black and grey. Not Fusion's standard palette, which in Qt 6 is
-// the platform theme's, dark under GTK's dark Adwaita.
+// The chart's background, even under a dark palette (palette::chartBackground). Not
+// Fusion's standard palette, which in Qt 6 is the platform theme's, dark under GTK's
+// dark Adwaita.
 QColor chartBackground();

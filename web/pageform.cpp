@@ -40,7 +40,7 @@ constexpr int plotSizePx = pixels(pictureLayout().widthTwips) - 2 * pictureBorde
 PageForm::PageForm()
     : m_form(CanvasId::Form, pixels(form1WidthTwips), pixels(form1HeightTwips), palette::lightCyan,
              devicePixelRatio())
-    , m_picture(CanvasId::Picture, plotSizePx, plotSizePx, pageLook::chartBackground,
+    , m_picture(CanvasId::Picture, plotSizePx, plotSizePx, palette::chartBackground,
                 devicePixelRatio())
 {
     setDocumentTitle(form1Caption);

@@ -6,8 +6,6 @@
 // the page, whose browser has no such style. The stylesheet (page.css) draws the text
 // boxes and the button with the same room inside.
 namespace pageLook {
-// Fusion's light window colour, the chart's background under any palette.
-inline constexpr Rgb chartBackground{239, 239, 239};
 // The sunken border of Picture1: shadow above and left, light below and right.
 inline constexpr Rgb borderShadow{159, 159, 159};
 inline constexpr Rgb borderLight{255, 255, 255};
