@@ -65,6 +65,16 @@ var pageToolkit = (function () {
     return context;
   }
 
+  // Canvas 0 (the form's) or 1 (Picture1's) sized for an image put with its top-left
+  // border device pixels in, Picture1's sunken border drawn around it.
+  function imageContext(canvas, canvasSize, border) {
+    const context = deviceContext(canvas === 0 ? formCanvas : pictureCanvas, canvasSize[0],
+                                  canvasSize[1]);
+    if (canvas !== 0) drawBorder(context, canvasSize[0], border);
+    imageOrigins[canvas] = border;
+    return context;
+  }
+
   // The sunken border in whole device pixels: shadow above and left, light below and
   // right, the two meeting on the diagonal at the other corners.
   function drawBorder(context, size, border) {
@@ -369,11 +379,7 @@ var pageToolkit = (function () {
       // A view on the program's memory, not a copy: putImageData copies it at once.
       const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
       const image = new ImageData(pixels, width, height);
-      const target = canvas === 0 ? formCanvas : pictureCanvas;
-      const context = deviceContext(target, canvasSize[0], canvasSize[1]);
-      if (canvas !== 0) drawBorder(context, canvasSize[0], border);
-      context.putImageData(image, border, border);
-      imageOrigins[canvas] = border;
+      imageContext(canvas, canvasSize, border).putImageData(image, border, border);
     },
     fillCanvasText: function (canvas, text, x, y, colour) {
       const target = canvas === 0 ? formCanvas : pictureCanvas;
@@ -417,9 +423,7 @@ var pageToolkit = (function () {
   // The image as the recording holds it, its commonest colour and then rectangles of
   // the others, filled on whole device pixels: the same pixels as putCanvasImage puts.
   function putRecordedImage(canvas, image, width, height, canvasSize, border) {
-    const target = canvas === 0 ? formCanvas : pictureCanvas;
-    const context = deviceContext(target, canvasSize[0], canvasSize[1]);
-    if (canvas !== 0) drawBorder(context, canvasSize[0], border);
+    const context = imageContext(canvas, canvasSize, border);
     const colours = image.colours.map(rgb);
     context.fillStyle = colours[0];
     context.fillRect(border, border, width, height);
@@ -429,7 +433,6 @@ var pageToolkit = (function () {
       if (i === 0 || r[i] !== r[i - 5]) context.fillStyle = colours[r[i]];
       context.fillRect(border + r[i + 1], border + r[i + 2], r[i + 3], r[i + 4]);
     }
-    imageOrigins[canvas] = border;
   }
   // Within this of the recorded width a text lands where the program will put it: the
   // program keeps positions in twips, fifteen a pixel.
@@ -443,9 +446,10 @@ var pageToolkit = (function () {
   // The window as Load leaves it, shown at once where this browser measures text as the
   // recording did and shows at one of its ratios; elsewhere the window waits for the
   // program. Whether it came up decides when the program starts (below).
+  // Not where the program cannot run: the start script's notice says so instead.
+  const programCanRun = typeof window.pageCompile === "function";
   function replayFirstFrame() {
-    // Not where the program cannot run: the start script's notice says so instead.
-    if (typeof window.pageCompile !== "function") return false;
+    if (!programCanRun) return false;
     const block = document.getElementById("first-frame");
     const frame = JSON.parse(block.textContent).frames.find(function (f) {
       return f.ratio === deviceRatio();
@@ -494,7 +498,7 @@ var pageToolkit = (function () {
     setTimeout(once, 200);
   }
   document.addEventListener("DOMContentLoaded", function () {
-    if (typeof window.pageCompile !== "function") return;
+    if (!programCanRun) return;
     if (toolkit.firstFrameShown) afterFirstPaint(startProgram);
     else startProgram();
   });
