@@ -21,6 +21,10 @@ var pageToolkit = (function () {
   let pictureBorder = 0;
   // Where each canvas's image starts, in its device pixels: Picture1's border comes before.
   const imageOrigins = [0, 0];
+  // The font each canvas's context holds, and each text's ascent in a font: setting the
+  // font and measuring are most of what a label costs. Sizing a canvas resets its font.
+  const canvasFonts = [null, null];
+  const textAscents = new Map();
   let borderShadow = [0, 0, 0];
   let borderLight = [0, 0, 0];
   let fontPx = 10;
@@ -36,6 +40,13 @@ var pageToolkit = (function () {
 
   function cssFont(px) {
     return px + "px " + families;
+  }
+  let measureFont = "";
+  function setMeasureFont(px) {
+    const font = cssFont(px);
+    if (font === measureFont) return;
+    measure.font = font;
+    measureFont = font;
   }
   function place(element, rect) {
     element.style.left = rect[0] + "px";
@@ -72,6 +83,7 @@ var pageToolkit = (function () {
                                   canvasSize[1]);
     if (canvas !== 0) drawBorder(context, canvasSize[0], border);
     imageOrigins[canvas] = border;
+    canvasFonts[canvas] = null;
     return context;
   }
 
@@ -337,11 +349,11 @@ var pageToolkit = (function () {
       box.style.fontSize = px + "px";
     },
     textAdvance: function (text, px) {
-      measure.font = cssFont(px || fontPx);
+      setMeasureFont(px || fontPx);
       return measure.measureText(text).width;
     },
     windowFontHeight: function (px) {
-      measure.font = cssFont(px || fontPx);
+      setMeasureFont(px || fontPx);
       const metrics = measure.measureText("10");
       return fontAscent(metrics) + fontDescent(metrics);
     },
@@ -388,10 +400,20 @@ var pageToolkit = (function () {
       const scale = target.width / target.clientWidth;
       const origin = imageOrigins[canvas];
       context.setTransform(scale, 0, 0, scale, origin, origin);
-      context.font = cssFont(fontPx);
+      const font = cssFont(fontPx);
+      if (canvasFonts[canvas] !== font) {
+        context.font = font;
+        context.textBaseline = "alphabetic";
+        canvasFonts[canvas] = font;
+      }
+      const key = font + "\n" + text;
+      let ascent = textAscents.get(key);
+      if (ascent === undefined) {
+        ascent = fontAscent(context.measureText(text));
+        textAscents.set(key, ascent);
+      }
       context.fillStyle = rgb(colour);
-      context.textBaseline = "alphabetic";
-      context.fillText(text, x, y + fontAscent(context.measureText(text)));
+      context.fillText(text, x, y + ascent);
     },
     // After the program's Load.
     programLoaded: function () {
