@@ -12,6 +12,7 @@ usage: assemblepage.py TEMPLATE STYLE START_SCRIPT TOOLKIT_SCRIPT PROGRAM WASM F
 """
 import base64
 import hashlib
+import json
 import sys
 
 
@@ -28,6 +29,21 @@ def notices_comment(text):
     return "<!--\n" + text.strip("\n") + "\n-->"
 
 
+def first_frame_blocks(text):
+    """One data block for each device pixel ratio recorded, named by it, so that the page
+    reads only the frame for the ratio it shows at. The recording escapes every "<"
+    (firstframerecording.cpp); a stray one would end its data block."""
+    if "<" in text:
+        sys.exit("assemblepage: the first frame holds \"<\", which could end its data block")
+    blocks = []
+    for frame in json.loads(text)["frames"]:
+        frame_text = json.dumps(frame, ensure_ascii=False, separators=(",", ":"))
+        frame_text = frame_text.replace("<", "\\u003c")
+        blocks.append(f'<script id="first-frame-{json.dumps(frame["ratio"])}" '
+                      f'type="application/json">{frame_text}</script>')
+    return "\n".join(blocks)
+
+
 def main():
     (template, style, start, toolkit, program, wasm, first_frame, notices, title,
      output) = sys.argv[1:11]
@@ -37,11 +53,7 @@ def main():
     # Base64 holds no "<": the data block cannot end early.
     with open(wasm, "rb") as binary:
         wasm_text = base64.b64encode(binary.read()).decode("ascii")
-    # The recording escapes every "<" (firstframerecording.cpp); a stray one would end
-    # its data block.
-    first_frame_text = read(first_frame).strip()
-    if "<" in first_frame_text:
-        sys.exit("assemblepage: the first frame holds \"<\", which could end its data block")
+    first_frame_text = first_frame_blocks(read(first_frame))
     comment = notices_comment(read(notices))
     for name, text in (("stylesheet", style_text), ("start script", start_text),
                        ("toolkit script", toolkit_text), ("program", program_text)):

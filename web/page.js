@@ -472,11 +472,12 @@ var pageToolkit = (function () {
   const programCanRun = typeof window.pageCompile === "function";
   function replayFirstFrame() {
     if (!programCanRun) return false;
-    const block = document.getElementById("first-frame");
-    const frame = JSON.parse(block.textContent).frames.find(function (f) {
-      return f.ratio === deviceRatio();
-    });
-    block.textContent = "";
+    // A data block for each ratio recorded; only the one for this ratio is read.
+    const block = document.getElementById("first-frame-" + deviceRatio());
+    const frame = block ? JSON.parse(block.textContent) : null;
+    for (const recorded of document.querySelectorAll("script[id^='first-frame-']")) {
+      recorded.textContent = "";
+    }
     if (!frame || !measuresHold(frame)) return false;
     document.documentElement.classList.add("scripted");
     for (const call of frame.calls) {

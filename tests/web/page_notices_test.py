@@ -125,9 +125,10 @@ class CommentKeptWhole(unittest.TestCase):
                 self.assertEqual(self.assemble("notice\n", text), (1, False))
 
     def test_a_first_frame_that_could_end_its_data_block_is_refused(self):
-        self.assertEqual(self.assemble("notice\n", first_frame_text='{"frames":[["</script>"]]}'),
+        frame = '{"frames":[{"ratio":1,"calls":[["%s"]]}]}'
+        self.assertEqual(self.assemble("notice\n", first_frame_text=frame % "</script>"),
                          (1, False))
-        self.assertEqual(self.assemble("notice\n", first_frame_text='{"frames":[["\\u003c"]]}'),
+        self.assertEqual(self.assemble("notice\n", first_frame_text=frame % "\\u003c"),
                          (0, True))
 
 
