@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Puts the page together: the HTML with its stylesheet, its start script, the first
-frame as the program drew it at build time, in a data block, the document side of the
-toolkit that shows it (page.js), the program's WebAssembly as base64 in a data block,
-which no browser runs as a script, and emscripten's runtime script in one more, which
-page.js runs once the first frame is painted; a Content-Security-Policy that lets only
-the three scripts run and nothing connect; and the notices of what it embeds in a comment at its
-top, since the file travels alone.
+frame as the program drew it at build time, in data blocks, the document side of the
+toolkit that shows it (page.js), the program's WebAssembly gzipped and in base64 in a
+data block, which no browser runs as a script, and emscripten's runtime script in one
+more, which page.js runs once the first frame is painted; a Content-Security-Policy that
+lets only the three scripts run and nothing connect; and the notices of what it embeds
+in a comment at its top, since the file travels alone.
 
 usage: assemblepage.py TEMPLATE STYLE START_SCRIPT TOOLKIT_SCRIPT PROGRAM WASM FIRST_FRAME
                        NOTICES TITLE OUTPUT
 """
 import base64
+import gzip
 import hashlib
 import json
 import sys
@@ -50,9 +51,10 @@ def main():
     read = lambda path: open(path, encoding="utf-8").read()
     style_text, start_text, program_text = read(style), read(start), read(program)
     toolkit_text = read(toolkit)
-    # Base64 holds no "<": the data block cannot end early.
+    # Gzipped for the start script to inflate, with no time in it so that a build is
+    # reproduced byte for byte; base64 holds no "<": the data block cannot end early.
     with open(wasm, "rb") as binary:
-        wasm_text = base64.b64encode(binary.read()).decode("ascii")
+        wasm_text = base64.b64encode(gzip.compress(binary.read(), 9, mtime=0)).decode("ascii")
     first_frame_text = first_frame_blocks(read(first_frame))
     comment = notices_comment(read(notices))
     for name, text in (("stylesheet", style_text), ("start script", start_text),

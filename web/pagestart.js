@@ -22,7 +22,10 @@
   window.pageFailed = function () {
     whenParsed(fail);
   };
-  if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
+  // The program's bytes are gzipped (assemblepage.py); a browser that cannot inflate them
+  // is as old as one without WebAssembly, and is told the same.
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function" ||
+      typeof DecompressionStream !== "function") {
     whenParsed(function () {
       fail("no-webassembly");
     });
@@ -35,7 +38,9 @@
 
   // The program's compile, started by its runtime's script (pagemodule.js) once the
   // document has been read past the data block: the browser's own base64 decoder where it
-  // has one, otherwise atob, a byte a character.
+  // has one, otherwise atob, a byte a character; then the browser's own gzip. Stored
+  // gzipped, the WebAssembly takes a third of the file in place of two thirds, and the
+  // browser reads the whole file before it starts on the first line.
   window.pageCompile = function () {
     const text = document.getElementById("program-code").textContent;
     let bytes;
@@ -46,7 +51,10 @@
       bytes = new Uint8Array(binary.length);
       for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     }
-    const program = WebAssembly.compile(bytes);
+    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    const program = new Response(inflated).arrayBuffer().then(function (wasm) {
+      return WebAssembly.compile(wasm);
+    });
     program.then(function () {
       performance.mark("thermistor-chart: program compiled");
     }, window.pageFailed);

@@ -417,6 +417,12 @@ class PageAtStart(unittest.TestCase):
                         "あります。元のファイルをもう一度コピーしてから開いてください。")
         cases = [
             ("no WebAssembly", "delete window.WebAssembly;", no_webassembly),
+            ("no gzip to inflate the program with, as before 2023",
+             "delete window.DecompressionStream;", no_webassembly),
+            ("the program does not inflate, as from a damaged copy",
+             "window.DecompressionStream = function () { return new TransformStream("
+             "{ transform: (chunk, c) => c.error(new TypeError('corrupt')) }); };",
+             script_error),
             ("the program's script throws",
              "HTMLCanvasElement.prototype.getContext = () => { throw new Error('broken'); };",
              script_error),
