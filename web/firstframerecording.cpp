@@ -50,6 +50,59 @@ namespace {
 
 std::uint32_t key(Rgb c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; }
 
+struct Fill {
+    int colour, x, y, width, height;
+};
+
+// The rectangles that paint an image over its fill, given each pixel's place in the
+// painting order (0 for the fill). A rectangle of one colour may reach over pixels of
+// its own colour already painted and of the colours painted after it, which paint those
+// again; never over the fill or a colour painted before. Each is a run along a row,
+// taken as far down as the rows below allow and cut back to the last pixel it paints.
+std::vector<Fill> fillsInOrder(const std::vector<int>& order, int width, int height, int colours)
+{
+    const auto at = [&](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x);
+    };
+    std::vector<bool> painted(order.size());
+    std::vector<Fill> fills;
+    for (int c = 1; c < colours; ++c) {
+        const auto reachable = [&](int x, int y) { return order[at(x, y)] >= c; };
+        const auto wanted = [&](int x, int y) {
+            return order[at(x, y)] == c && !painted[at(x, y)];
+        };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!wanted(x, y))
+                    continue;
+                int right = x + 1;
+                for (int i = x + 1; i < width && reachable(i, y); ++i)
+                    if (wanted(i, y))
+                        right = i + 1;
+                int bottom = y + 1;
+                for (int j = y + 1; j < height; ++j) {
+                    bool reached = true, wants = false;
+                    for (int i = x; i < right && reached; ++i) {
+                        reached = reachable(i, j);
+                        wants = wants || wanted(i, j);
+                    }
+                    if (!reached)
+                        break;
+                    if (wants)
+                        bottom = j + 1;
+                }
+                for (int j = y; j < bottom; ++j)
+                    for (int i = x; i < right; ++i)
+                        if (order[at(i, j)] == c)
+                            painted[at(i, j)] = true;
+                fills.push_back({c, x, y, right - x, bottom - y});
+            }
+        }
+    }
+    return fills;
+}
+
 } // namespace
 
 std::string jsonImage(const RgbaImage& image)
@@ -65,47 +118,45 @@ std::string jsonImage(const RgbaImage& image)
     std::stable_sort(colours.begin(), colours.end(),
                      [&](Rgb a, Rgb b) { return counts[key(a)] > counts[key(b)]; });
 
-    // Each rectangle a run along a row, as far down as the rows below repeat it; colour by
-    // colour, so that the page sets each colour once. No two rectangles overlap.
-    std::vector<bool> covered(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const auto at = [&](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(x);
+    // The painting order of the other colours that takes the fewest rectangles, where
+    // there are few enough to try every order: the chart's lines cross, and whichever is
+    // painted later need not stop at the crossing.
+    const auto fillsFor = [&](const std::vector<Rgb>& inOrder) {
+        std::map<std::uint32_t, int> place;
+        for (std::size_t c = 0; c < inOrder.size(); ++c)
+            place[key(inOrder[c])] = static_cast<int>(c);
+        std::vector<int> order(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                order[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)] = place[key(image.pixel(x, y))];
+        return fillsInOrder(order, width, height, static_cast<int>(inOrder.size()));
     };
-    const auto free = [&](int x, int y, Rgb colour) {
-        return !covered[at(x, y)] && image.pixel(x, y) == colour;
-    };
-    std::string rects;
-    for (std::size_t c = 1; c < colours.size(); ++c) {
-        const Rgb colour = colours[c];
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (!free(x, y, colour))
-                    continue;
-                int right = x + 1;
-                while (right < width && free(right, y, colour))
-                    ++right;
-                int bottom = y + 1;
-                while (bottom < height) {
-                    bool same = true;
-                    for (int i = x; i < right && same; ++i)
-                        same = free(i, bottom, colour);
-                    if (!same)
-                        break;
-                    ++bottom;
-                }
-                for (int j = y; j < bottom; ++j)
-                    for (int i = x; i < right; ++i)
-                        covered[at(i, j)] = true;
-                if (!rects.empty())
-                    rects += ',';
-                rects += std::to_string(c) + ',' + std::to_string(x) + ',' + std::to_string(y) +
-                         ',' + std::to_string(right - x) + ',' + std::to_string(bottom - y);
+    std::vector<Rgb> best = colours;
+    std::vector<Fill> fills = fillsFor(colours);
+    constexpr std::size_t mostColoursTried = 5;
+    if (colours.size() > 2 && colours.size() <= mostColoursTried) {
+        const auto byKey = [](Rgb a, Rgb b) { return key(a) < key(b); };
+        std::vector<Rgb> tried = colours;
+        std::sort(tried.begin() + 1, tried.end(), byKey);
+        do {
+            std::vector<Fill> candidate = fillsFor(tried);
+            if (candidate.size() < fills.size()) {
+                fills = std::move(candidate);
+                best = tried;
             }
-        }
+        } while (std::next_permutation(tried.begin() + 1, tried.end(), byKey));
+    }
+
+    std::string rects;
+    for (const Fill& f : fills) {
+        if (!rects.empty())
+            rects += ',';
+        rects += std::to_string(f.colour) + ',' + std::to_string(f.x) + ',' + std::to_string(f.y) +
+                 ',' + std::to_string(f.width) + ',' + std::to_string(f.height);
     }
     std::string palette;
-    for (const Rgb c : colours)
+    for (const Rgb c : best)
         palette += (palette.empty() ? "[" : ",[") + std::to_string(c.r) + ',' +
                    std::to_string(c.g) + ',' + std::to_string(c.b) + ']';
     return "{\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +

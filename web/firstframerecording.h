@@ -30,6 +30,6 @@ FirstFrameRecording& firstFrameRecording();
 
 std::string jsonString(std::string_view text);
 std::string jsonNumber(double value);
-// The image as its most common colour and the rectangles of every other, which the
-// page's script fills back into the same pixels.
+// The image as its most common colour and rectangles of the others, each colour's painted
+// over those listed before it, which the page's script fills back into the same pixels.
 std::string jsonImage(const RgbaImage& image);

@@ -443,7 +443,8 @@ var pageToolkit = (function () {
   };
 
   // The image as the recording holds it, its commonest colour and then rectangles of
-  // the others, filled on whole device pixels: the same pixels as putCanvasImage puts.
+  // the others, each colour's over those before it, filled on whole device pixels: the
+  // same pixels as putCanvasImage puts.
   function putRecordedImage(canvas, image, width, height, canvasSize, border) {
     const context = imageContext(canvas, canvasSize, border);
     const colours = image.colours.map(rgb);
