@@ -29,3 +29,21 @@ Module["postRun"] = [function () {
   performance.mark("thermistor-chart: grid drawn");
   pageToolkit.programLoaded();
 }];
+// Every text from the program through the browser's own UTF-8 decoder, however short. The
+// runtime's own loop over the bytes of a short text, run for each of the window's texts
+// in Load, is hot enough that Chromium compiles it again with its optimising compiler,
+// whose code then costs the page's process a megabyte that a plain script page never
+// touches. As the runtime's, the text ends at a NUL within the length; the byte order
+// mark is kept, as the runtime keeps it in a short text.
+if (typeof TextDecoder === "function") {
+  UTF8ToString = (function () {
+    const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
+    return function (ptr, maxBytesToRead) {
+      if (!ptr) return "";
+      const end = maxBytesToRead === undefined ? HEAPU8.length : ptr + maxBytesToRead;
+      const bytes = HEAPU8.subarray(ptr, end);
+      const nul = bytes.indexOf(0);
+      return decoder.decode(nul < 0 ? bytes : bytes.subarray(0, nul));
+    };
+  })();
+}
