@@ -145,16 +145,21 @@ def descendants(pid):
 
 
 def memory_kb(pid):
-    """The process's proportional set size and its private part (what it alone holds),
-    in kB. The PSS shares a library's pages among all processes that map it, so it
-    moves with how many other browsers run on the machine; the private part does not."""
+    """The process's proportional set size, its private part (what it alone maps) and
+    its anonymous part (the PSS of its heaps, compiled code, shared memory and canvases,
+    no file's pages), in kB. The PSS shares a library's pages among all processes that
+    map them, and a page of the browser's own code is private only while no other process
+    maps it: both move by megabytes with how many other browsers run on the machine at
+    the time. The anonymous part is what the page itself makes, and holds to a tenth of a
+    megabyte whatever else runs."""
     sizes = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
             parts = line.split()
             if len(parts) == 3 and parts[2] == "kB":
                 sizes[parts[0].rstrip(":")] = int(parts[1])
-    return sizes["Pss"], sizes["Private_Clean"] + sizes["Private_Dirty"]
+    return (sizes["Pss"], sizes["Private_Clean"] + sizes["Private_Dirty"],
+            sizes["Pss_Anon"] + sizes["Pss_Shmem"])
 
 
 def content_processes(browser):
@@ -185,8 +190,8 @@ def page_memory_mb(browser, url):
     before = set(content_processes(browser)) if browser.name == "Firefox" else set()
     browser.open(url)
     time.sleep(1)
-    pss, private = max(memory_kb(pid) for pid in content_processes(browser) if pid not in before)
-    return pss / 1000, private / 1000
+    sizes = max(memory_kb(pid) for pid in content_processes(browser) if pid not in before)
+    return tuple(size / 1000 for size in sizes)
 
 
 def main():
@@ -237,14 +242,15 @@ def main():
                         memory[name].append(page_memory_mb(fresh, pages[name]))
                     finally:
                         fresh.close()
-            reference_pss = statistics.median(m[0] for m in memory["reference page"])
-            reference_private = statistics.median(m[1] for m in memory["reference page"])
-            print(f"  memory of the page's process, PSS and private, medians of {MEMORY_RUNS}:")
+            print(f"  memory of the page's process, medians of {MEMORY_RUNS}, each with its ratio "
+                  "to the reference page's: PSS, private, anonymous")
             for name in names:
-                pss = statistics.median(m[0] for m in memory[name])
-                private = statistics.median(m[1] for m in memory[name])
-                print(f"    {name:<42} {pss:5.1f} MB ({pss / reference_pss:.2f} of the "
-                      f"reference's), private {private:5.1f} MB ({private / reference_private:.2f})")
+                figures = []
+                for i, kind_name in enumerate(("", "private ", "anonymous ")):
+                    size = statistics.median(m[i] for m in memory[name])
+                    reference = statistics.median(m[i] for m in memory["reference page"])
+                    figures.append(f"{kind_name}{size:5.1f} MB ({size / reference:.2f})")
+                print(f"    {name:<42} " + ", ".join(figures))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
