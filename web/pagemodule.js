@@ -34,16 +34,17 @@ Module["postRun"] = [function () {
 // in Load, is hot enough that Chromium compiles it again with its optimising compiler,
 // whose code then costs the page's process a megabyte that a plain script page never
 // touches. As the runtime's, the text ends at a NUL within the length; the byte order
-// mark is kept, as the runtime keeps it in a short text.
-if (typeof TextDecoder === "function") {
-  UTF8ToString = (function () {
-    const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
-    return function (ptr, maxBytesToRead) {
-      if (!ptr) return "";
-      const end = maxBytesToRead === undefined ? HEAPU8.length : ptr + maxBytesToRead;
-      const bytes = HEAPU8.subarray(ptr, end);
-      const nul = bytes.indexOf(0);
-      return decoder.decode(nul < 0 ? bytes : bytes.subarray(0, nul));
-    };
-  })();
-}
+// mark is kept, as the runtime keeps it in a short text. Put in before main, once the
+// runtime has defined its own, which later emscriptens do as the script runs.
+Module["preRun"] = [function () {
+  if (typeof TextDecoder !== "function") return;
+  const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
+  UTF8ToString = function (ptr, maxBytesToRead) {
+    if (!ptr) return "";
+    const end = maxBytesToRead === undefined ? HEAPU8.length : ptr + maxBytesToRead;
+    const bytes = HEAPU8.subarray(ptr, end);
+    const nul = bytes.indexOf(0);
+    return decoder.decode(nul < 0 ? bytes : bytes.subarray(0, nul));
+  };
+  Module["UTF8ToString"] = UTF8ToString;
+}];
