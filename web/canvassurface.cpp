@@ -16,7 +16,11 @@ void CanvasSurface::present() const
     // An owed copy would be the persistent layer as it is.
     const LayerContent& shown =
         shownLayer() == Layer::Screen && !m_screenOwed ? m_screen : m_persistent;
-    putCanvasImage(m_canvas, shown.image, devicePixelRatio());
+    if (shown.blank)
+        fillCanvas(m_canvas, shown.blankWidthDevicePx, shown.blankHeightDevicePx, m_background,
+                   devicePixelRatio());
+    else
+        putCanvasImage(m_canvas, shown.image, devicePixelRatio());
     for (const PrintedText& t : shown.texts)
         fillCanvasText(m_canvas, t.text, t.leftPx, t.topPx, t.colour);
 }
@@ -32,9 +36,20 @@ CanvasSurface::LayerContent& CanvasSurface::drawnOn(Layer which)
     return which == Layer::Persistent ? m_persistent : m_screen;
 }
 
+RgbaImage& CanvasSurface::pixels(Layer which)
+{
+    LayerContent& content = drawnOn(which);
+    if (content.blank) {
+        content.image =
+            RgbaImage(content.blankWidthDevicePx, content.blankHeightDevicePx, m_background);
+        content.blank = false;
+    }
+    return content.image;
+}
+
 void CanvasSurface::makeBlank(Layer which, int widthDevicePx, int heightDevicePx, double)
 {
-    drawnOn(which) = {RgbaImage(widthDevicePx, heightDevicePx, m_background), {}};
+    drawnOn(which) = {RgbaImage(), {}, widthDevicePx, heightDevicePx, true};
 }
 
 void CanvasSurface::copyPersistentToScreen()
@@ -49,13 +64,12 @@ void CanvasSurface::drawLine(Layer which, double x1Px, double y1Px, double x2Px,
                              Rgb colour)
 {
     const double ratio = devicePixelRatio();
-    drawPixelLine(drawnOn(which).image, x1Px * ratio, y1Px * ratio, x2Px * ratio, y2Px * ratio,
-                  colour);
+    drawPixelLine(pixels(which), x1Px * ratio, y1Px * ratio, x2Px * ratio, y2Px * ratio, colour);
 }
 
 void CanvasSurface::setPixel(Layer which, int xDevicePx, int yDevicePx, Rgb colour)
 {
-    drawnOn(which).image.setPixel(xDevicePx, yDevicePx, colour);
+    pixels(which).setPixel(xDevicePx, yDevicePx, colour);
 }
 
 LayeredSurface::TextExtentPx CanvasSurface::drawText(Layer which, std::string_view text,

@@ -25,9 +25,15 @@ private:
         Rgb colour;
     };
     // What one layer holds: its pixels and the texts printed on them.
+    // A layer not drawn on since it was made blank holds no pixels, only its size: the
+    // window's box, which only ever shows its colour and texts, so costs the page's memory
+    // nothing, where its image would be the largest it holds.
     struct LayerContent {
         RgbaImage image;
         std::vector<PrintedText> texts;
+        int blankWidthDevicePx = 0;
+        int blankHeightDevicePx = 0;
+        bool blank = false;
     };
 
     void makeBlank(Layer layer, int widthDevicePx, int heightDevicePx, double ratio) override;
@@ -40,6 +46,8 @@ private:
 
     // The layer that output goes to, the screen's copy made first if it is still owed.
     LayerContent& drawnOn(Layer which);
+    // Its pixels, made once it is first drawn on.
+    RgbaImage& pixels(Layer which);
 
     CanvasId m_canvas;
     Rgb m_background;

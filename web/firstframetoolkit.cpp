@@ -149,6 +149,12 @@ void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
                               number(g.borderDevicePx)});
 }
 
+// Recorded as the image it stands for.
+void fillCanvas(CanvasId canvas, int widthDevicePx, int heightDevicePx, Rgb colour, double ratio)
+{
+    putCanvasImage(canvas, RgbaImage(widthDevicePx, heightDevicePx, colour), ratio);
+}
+
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour)
 {
     record("fillCanvasText", {number(static_cast<int>(canvas)), jsonString(text), jsonNumber(xPx),

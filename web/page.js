@@ -393,6 +393,12 @@ var pageToolkit = (function () {
       const image = new ImageData(pixels, width, height);
       imageContext(canvas, canvasSize, border).putImageData(image, border, border);
     },
+    // An image all in one colour, as putCanvasImage would put it.
+    fillCanvasImage: function (canvas, colour, width, height, canvasSize, border) {
+      const context = imageContext(canvas, canvasSize, border);
+      context.fillStyle = rgb(colour);
+      context.fillRect(border, border, width, height);
+    },
     fillCanvasText: function (canvas, text, x, y, colour) {
       const target = canvas === 0 ? formCanvas : pictureCanvas;
       const context = target.getContext("2d");

@@ -81,6 +81,11 @@ EM_JS(void, jsFillCanvasText, (int canvas, const char* text, int length, double 
                                int r, int g, int b), {
     pageToolkit.fillCanvasText(canvas, UTF8ToString(text, length), x, y, [r, g, b]);
 });
+EM_JS(void, jsFillCanvas, (int canvas, int width, int height, int canvasWidth, int canvasHeight,
+                           int border, int r, int g, int b), {
+    pageToolkit.fillCanvasImage(canvas, [r, g, b], width, height, [canvasWidth, canvasHeight],
+                                border);
+});
 // clang-format on
 
 int length(std::string_view text) { return static_cast<int>(text.size()); }
@@ -162,6 +167,13 @@ void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
     const CanvasGeometry g = canvasGeometry(canvas, image.width(), image.height(), ratio);
     jsPutCanvasImage(static_cast<int>(canvas), image.bytes(), image.width(), image.height(),
                      g.widthDevicePx, g.heightDevicePx, g.borderDevicePx);
+}
+
+void fillCanvas(CanvasId canvas, int widthDevicePx, int heightDevicePx, Rgb colour, double ratio)
+{
+    const CanvasGeometry g = canvasGeometry(canvas, widthDevicePx, heightDevicePx, ratio);
+    jsFillCanvas(static_cast<int>(canvas), widthDevicePx, heightDevicePx, g.widthDevicePx,
+                 g.heightDevicePx, g.borderDevicePx, colour.r, colour.g, colour.b);
 }
 
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour)

@@ -67,5 +67,8 @@ enum class CanvasId { Form, Picture };
 // Puts the image, made at the ratio, on the canvas, replacing its content and its printed
 // text.
 void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio);
+// The same for an image of widthDevicePx × heightDevicePx all in one colour, which the
+// program need not hold.
+void fillCanvas(CanvasId canvas, int widthDevicePx, int heightDevicePx, Rgb colour, double ratio);
 // Text in the window's font with its top-left at (xPx, yPx), over what the canvas shows.
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour);

@@ -22,6 +22,12 @@ void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
     fakePage().images.push_back({canvas, image, ratio});
 }
 
+// Kept as the image it stands for.
+void fillCanvas(CanvasId canvas, int widthDevicePx, int heightDevicePx, Rgb colour, double ratio)
+{
+    putCanvasImage(canvas, RgbaImage(widthDevicePx, heightDevicePx, colour), ratio);
+}
+
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour)
 {
     fakePage().texts.push_back(
