@@ -140,19 +140,25 @@ void announceInLiveRegion(std::string_view text) { record("announce", {jsonStrin
 
 double devicePixelRatio() { return recording().ratio; }
 
-void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
+// The arguments after the image, as page.js's putCanvasImage and fillCanvasImage take
+// them: the image's size, the canvas's and Picture1's border, in device pixels.
+std::string imagePlace(CanvasId canvas, int widthDevicePx, int heightDevicePx, double ratio)
 {
-    const CanvasGeometry g = canvasGeometry(canvas, image.width(), image.height(), ratio);
-    record("putCanvasImage", {number(static_cast<int>(canvas)), jsonImage(image),
-                              number(image.width()), number(image.height()),
-                              "[" + number(g.widthDevicePx) + "," + number(g.heightDevicePx) + "]",
-                              number(g.borderDevicePx)});
+    const CanvasGeometry g = canvasGeometry(canvas, widthDevicePx, heightDevicePx, ratio);
+    return number(widthDevicePx) + "," + number(heightDevicePx) + ",[" + number(g.widthDevicePx) +
+           "," + number(g.heightDevicePx) + "]," + number(g.borderDevicePx);
 }
 
-// Recorded as the image it stands for.
+void putCanvasImage(CanvasId canvas, const RgbaImage& image, double ratio)
+{
+    record("putCanvasImage", {number(static_cast<int>(canvas)), jsonImage(image),
+                              imagePlace(canvas, image.width(), image.height(), ratio)});
+}
+
 void fillCanvas(CanvasId canvas, int widthDevicePx, int heightDevicePx, Rgb colour, double ratio)
 {
-    putCanvasImage(canvas, RgbaImage(widthDevicePx, heightDevicePx, colour), ratio);
+    record("fillCanvasImage", {number(static_cast<int>(canvas)), jsonRgb(colour),
+                               imagePlace(canvas, widthDevicePx, heightDevicePx, ratio)});
 }
 
 void fillCanvasText(CanvasId canvas, std::string_view text, double xPx, double yPx, Rgb colour)

@@ -87,6 +87,14 @@ var pageToolkit = (function () {
     return context;
   }
 
+  // An image all in one colour, as putCanvasImage would put it.
+  function fillImage(canvas, colour, width, height, canvasSize, border) {
+    const context = imageContext(canvas, canvasSize, border);
+    context.fillStyle = rgb(colour);
+    context.fillRect(border, border, width, height);
+    return context;
+  }
+
   // The sunken border in whole device pixels: shadow above and left, light below and
   // right, the two meeting on the diagonal at the other corners.
   function drawBorder(context, size, border) {
@@ -393,12 +401,7 @@ var pageToolkit = (function () {
       const image = new ImageData(pixels, width, height);
       imageContext(canvas, canvasSize, border).putImageData(image, border, border);
     },
-    // An image all in one colour, as putCanvasImage would put it.
-    fillCanvasImage: function (canvas, colour, width, height, canvasSize, border) {
-      const context = imageContext(canvas, canvasSize, border);
-      context.fillStyle = rgb(colour);
-      context.fillRect(border, border, width, height);
-    },
+    fillCanvasImage: fillImage,
     fillCanvasText: function (canvas, text, x, y, colour) {
       const target = canvas === 0 ? formCanvas : pictureCanvas;
       const context = target.getContext("2d");
@@ -452,10 +455,8 @@ var pageToolkit = (function () {
   // the others, each colour's over those before it, filled on whole device pixels: the
   // same pixels as putCanvasImage puts.
   function putRecordedImage(canvas, image, width, height, canvasSize, border) {
-    const context = imageContext(canvas, canvasSize, border);
+    const context = fillImage(canvas, image.colours[0], width, height, canvasSize, border);
     const colours = image.colours.map(rgb);
-    context.fillStyle = colours[0];
-    context.fillRect(border, border, width, height);
     const r = image.rects;
     for (let i = 0; i < r.length; i += 5) {
       // The rectangles come colour by colour.
