@@ -2,12 +2,15 @@
     pagemeasure.py REFERENCE PAGE [NAME=PAGE ...]
 
 Each round opens, in Chromium and in Firefox, a bare page of one Japanese line, the
-hand-written reference page and each page named, in turn (the order turning from round
-to round), from about:blank, with a quiet moment before each; the time is the
+hand-written reference page, the reference page carrying the first named page's program
+(its blocks read and its WebAssembly compiled after the first paint, but not run: what
+any page that holds the program pays) and each page named, in turn (the order turning
+from round to round), from about:blank, with a quiet moment before each; the time is the
 navigation's start to the first contentful paint. The page's own marks give its steps.
 Then each page is opened alone in a fresh browser a few times, and its renderer's
 proportional set size read from /proc."""
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -19,6 +22,8 @@ import marionette  # noqa: E402
 import pagebrowser  # noqa: E402
 
 runs = int(os.environ.get("RUNS", "15"))
+FLOOR = "reference page + the program, compiled"
+FIXED = ("bare page", "reference page", FLOOR)
 QUIET_S = 0.5
 MEMORY_RUNS = int(os.environ.get("MEMORY_RUNS", "5"))
 
@@ -194,6 +199,40 @@ def page_memory_mb(browser, url):
     return tuple(size / 1000 for size in sizes)
 
 
+# The reference page's script, then what the page's program costs any page that carries
+# it: its data blocks read, and its WebAssembly inflated and compiled once the page is
+# shown, as the page does, but never run.
+FLOOR_SCRIPT = """<script>
+window.addEventListener("load", function () {
+  setTimeout(function () {
+    const text = document.getElementById("program-code").textContent;
+    let bytes;
+    if (typeof Uint8Array.fromBase64 === "function") {
+      bytes = Uint8Array.fromBase64(text);
+    } else {
+      const binary = atob(text);
+      bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    }
+    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    new Response(inflated).arrayBuffer().then(WebAssembly.compile).then(function (module) {
+      window.program = module;
+    });
+  }, 0);
+});
+</script>
+"""
+
+
+def program_floor(reference, page):
+    """The reference page carrying the page's program."""
+    blocks = re.findall(r'<script id="program-(?:code|runtime)".*?</script>\n', page, re.S)
+    if len(blocks) != 2:
+        raise SystemExit("pagemeasure.py: the page's program blocks are not found")
+    end = reference.rindex("</body>")
+    return reference[:end] + "".join(blocks) + FLOOR_SCRIPT + reference[end:]
+
+
 def main():
     reference, named = sys.argv[1], sys.argv[2:]
     folder = tempfile.mkdtemp(prefix="thermistor-measure-")
@@ -204,6 +243,14 @@ def main():
     pages = {"bare page": "file://" + bare}
     shutil.copy(reference, os.path.join(folder, "reference.html"))
     pages["reference page"] = "file://" + os.path.join(folder, "reference.html")
+    if named:
+        floor = os.path.join(folder, "floor.html")
+        with open(reference, encoding="utf-8") as f, \
+                open(named[0].split("=", 1)[-1], encoding="utf-8") as g:
+            text = program_floor(f.read(), g.read())
+        with open(floor, "w", encoding="utf-8") as f:
+            f.write(text)
+        pages[FLOOR] = "file://" + floor
     for entry in named:
         name, path = entry.split("=", 1) if "=" in entry else ("page", entry)
         # Each alone in a folder of its own, as the file is handed on.
@@ -224,7 +271,7 @@ def main():
                     turn = round_ % len(names)
                     for name in names[turn:] + names[:turn]:
                         times[name].append(opening(browser, pages[name]))
-                        if kind is Chromium and name not in ("bare page", "reference page"):
+                        if kind is Chromium and name not in FIXED:
                             clicks.append(browser.click_times())
             finally:
                 browser.close()
@@ -259,13 +306,20 @@ def report(browser, names, times, clicks):
     print(f"\n{browser}, open to first paint, median (lowest–highest):")
     for name in names:
         print(f"  {name:<44} {summary([t[0] for t in times[name]])}")
+    ratios = []
     for name in names[2:]:
         paint = [t[0] for t in times[name]]
-        for base in ("bare page", "reference page"):
+        bases = ["bare page", "reference page"]
+        if FLOOR in times and name != FLOOR:
+            bases.append(FLOOR)
+        for base in bases:
             other = [t[0] for t in times[base]]
-            print(f"  ratio, {name} / {base:<28} "
-                  f"{statistics.median(p / o for p, o in zip(paint, other)):.2f}")
-    for name in names[2:]:
+            ratios.append((f"ratio, {name} / {base}",
+                           statistics.median(p / o for p, o in zip(paint, other))))
+    width = max((len(label) for label, _ in ratios), default=0)
+    for label, ratio in ratios:
+        print(f"  {label:<{width}} {ratio:.2f}")
+    for name in (n for n in names if n not in FIXED):
         print(f"  {name}'s steps from the navigation:")
         for i, (step, _) in enumerate(STEPS):
             print(f"    {step:<42} {summary([t[1 + i] for t in times[name]])}")
