@@ -199,11 +199,12 @@ def page_memory_mb(browser, url):
     return tuple(size / 1000 for size in sizes)
 
 
-# The reference page's script, then what the page's program costs any page that carries
-# it: its data blocks read, and its WebAssembly inflated and compiled once the page is
-# shown, as the page does, but never run.
+# What the page's program costs any page that carries it: its data blocks read, and its
+# WebAssembly inflated and compiled once the page has painted, as the page does, but
+# never run.
 FLOOR_SCRIPT = """<script>
-window.addEventListener("load", function () {
+new PerformanceObserver(function (entries, observer) {
+  observer.disconnect();
   setTimeout(function () {
     const text = document.getElementById("program-code").textContent;
     let bytes;
@@ -219,7 +220,7 @@ window.addEventListener("load", function () {
       window.program = module;
     });
   }, 0);
-});
+}).observe({ type: "paint", buffered: true });
 </script>
 """
 
