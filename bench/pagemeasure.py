@@ -3,12 +3,12 @@
 
 Each round opens, in Chromium and in Firefox, a bare page of one Japanese line, the
 hand-written reference page, the reference page carrying the first named page's program
-(its blocks read and its WebAssembly compiled after the first paint, but not run: what
-any page that holds the program pays) and each page named, in turn (the order turning
-from round to round), from about:blank, with a quiet moment before each; the time is the
-navigation's start to the first contentful paint. The page's own marks give its steps.
-Then each page is opened alone in a fresh browser a few times, and its renderer's
-proportional set size read from /proc."""
+(its start script, its blocks read and its WebAssembly compiled by that script after the
+first paint, but not run: what any page that holds the program pays) and each page
+named, in turn (the order turning from round to round), from about:blank, with a quiet
+moment before each; the time is the navigation's start to the first contentful paint.
+The page's own marks give its steps. Then each page is opened alone in a fresh browser a
+few times, and its renderer's proportional set size read from /proc."""
 import os
 import re
 import shutil
@@ -199,24 +199,16 @@ def page_memory_mb(browser, url):
     return tuple(size / 1000 for size in sizes)
 
 
-# What the page's program costs any page that carries it: its data blocks read, and its
-# WebAssembly inflated and compiled once the page has painted, as the page does, but
-# never run.
+# What the page's program costs any page that carries it: the page's start script in the
+# head, its data blocks read, and its WebAssembly inflated and compiled by that script
+# once the page has painted, as the page does, but never run. The start script would
+# take a page without the toolkit for one whose script failed.
 FLOOR_SCRIPT = """<script>
+window.pageToolkit = {};
 new PerformanceObserver(function (entries, observer) {
   observer.disconnect();
   setTimeout(function () {
-    const text = document.getElementById("program-code").textContent;
-    let bytes;
-    if (typeof Uint8Array.fromBase64 === "function") {
-      bytes = Uint8Array.fromBase64(text);
-    } else {
-      const binary = atob(text);
-      bytes = new Uint8Array(binary.length);
-      for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-    }
-    const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
-    new Response(inflated).arrayBuffer().then(WebAssembly.compile).then(function (module) {
+    window.pageCompile().then(function (module) {
       window.program = module;
     });
   }, 0);
@@ -227,11 +219,15 @@ new PerformanceObserver(function (entries, observer) {
 
 def program_floor(reference, page):
     """The reference page carrying the page's program."""
+    head = page[page.index("<head>"):page.index("</head>")]
+    start = re.findall(r"<script>.*?</script>\n", head, re.S)
     blocks = re.findall(r'<script id="program-(?:code|runtime)".*?</script>\n', page, re.S)
-    if len(blocks) != 2:
-        raise SystemExit("pagemeasure.py: the page's program blocks are not found")
+    if len(start) != 1 or len(blocks) != 2:
+        raise SystemExit("pagemeasure.py: the page's start script or program blocks are not found")
+    head_end = reference.index("</head>")
     end = reference.rindex("</body>")
-    return reference[:end] + "".join(blocks) + FLOOR_SCRIPT + reference[end:]
+    return (reference[:head_end] + start[0] + reference[head_end:end] + "".join(blocks) +
+            FLOOR_SCRIPT + reference[end:])
 
 
 def main():
