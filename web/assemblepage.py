@@ -31,16 +31,22 @@ def notices_comment(text):
 
 
 def first_frame_blocks(text):
-    """One data block for each device pixel ratio recorded, named by it, so that the page
-    reads only the frame for the ratio it shows at. The recording escapes every "<"
-    (firstframerecording.cpp); a stray one would end its data block."""
+    """One data block for each frame recorded, named by its device pixel ratio and its
+    place among the frames of that ratio (one for each table of widths), so that the page
+    reads only the frames for the ratio it shows at, in the order they were recorded. The
+    recording escapes every "<" (firstframerecording.cpp); a stray one would end its data
+    block."""
     if "<" in text:
         sys.exit("assemblepage: the first frame holds \"<\", which could end its data block")
     blocks = []
+    count = {}
     for frame in json.loads(text)["frames"]:
+        ratio = json.dumps(frame["ratio"])
+        place = count.get(ratio, 0)
+        count[ratio] = place + 1
         frame_text = json.dumps(frame, ensure_ascii=False, separators=(",", ":"))
         frame_text = frame_text.replace("<", "\\u003c")
-        blocks.append(f'<script id="first-frame-{json.dumps(frame["ratio"])}" '
+        blocks.append(f'<script id="first-frame-{ratio}-{place}" '
                       f'type="application/json">{frame_text}</script>')
     return "\n".join(blocks)
 

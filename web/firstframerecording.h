@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firstframeadvances.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,9 @@ struct FirstFrameRecording {
         double answerPx;
     };
     double ratio = 1;
+    FirstFrameWidths widths; // what the browsers this frame is for measure
     int windowFontPx = 10;
-    bool complete = true;           // false where a width was asked for that no table gives
+    bool complete = true;           // false where a width was asked for that its table lacks
     std::vector<std::string> calls; // JSON arrays: the function's name, then its arguments
     std::vector<Measure> measures;
 

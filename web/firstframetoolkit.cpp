@@ -1,5 +1,4 @@
 #include "canvasgeometry.h"
-#include "firstframeadvances.h"
 #include "firstframerecording.h"
 #include "pagetoolkit.h"
 #include "rgbaimage.h"
@@ -11,7 +10,7 @@
 
 // The page's toolkit at build time: each call is written down with its arguments in the
 // shape page.js's function of the same name takes them, and the widths of text come
-// from the table of what the common browsers measure.
+// from the recording's table of what the browsers it is for measure.
 
 namespace {
 
@@ -94,10 +93,11 @@ double textAdvancePx(std::string_view text) { return textAdvancePx(text, 0); }
 double textAdvancePx(std::string_view text, int pixelSize)
 {
     const int px = pixelSize ? pixelSize : recording().windowFontPx;
-    const auto found =
-        std::find_if(firstFrameAdvances.begin(), firstFrameAdvances.end(),
-                     [&](const TextAdvance& a) { return a.text == text && a.pixelSize == px; });
-    if (found == firstFrameAdvances.end()) {
+    const auto advances = recording().widths.advances;
+    const auto found = std::find_if(advances.begin(), advances.end(), [&](const TextAdvance& a) {
+        return a.text == text && a.pixelSize == px;
+    });
+    if (found == advances.end()) {
         std::fprintf(stderr, "page-first-frame: no width of \"%.*s\" at %d px in the table\n",
                      static_cast<int>(text.size()), text.data(), px);
         recording().complete = false;
@@ -109,10 +109,17 @@ double textAdvancePx(std::string_view text, int pixelSize)
 
 double windowFontHeightPx()
 {
-    if (recording().windowFontPx != 10)
+    const int px = recording().windowFontPx;
+    const auto heights = recording().widths.fontHeights;
+    const auto found = std::find_if(heights.begin(), heights.end(),
+                                    [&](const FontHeight& h) { return h.pixelSize == px; });
+    if (found == heights.end()) {
+        std::fprintf(stderr, "page-first-frame: no font height at %d px in the table\n", px);
         recording().complete = false;
-    measured({}, recording().windowFontPx, firstFrameFontHeightPx);
-    return firstFrameFontHeightPx;
+        return 0;
+    }
+    measured({}, px, found->heightPx);
+    return found->heightPx;
 }
 
 void setFieldText(int field, std::string_view text)

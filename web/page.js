@@ -478,15 +478,25 @@ var pageToolkit = (function () {
   // program. Whether it came up decides when the program starts (below).
   // Not where the program cannot run: the start script's notice says so instead.
   const programCanRun = typeof window.pageCompile === "function";
+  // The frames for this ratio, one for each table of widths the build knows, are tried in
+  // turn until this browser measures as one of them was recorded; the frames for other
+  // ratios are not read at all.
+  function heldFrame() {
+    const ratio = deviceRatio();
+    for (let place = 0; ; ++place) {
+      const block = document.getElementById("first-frame-" + ratio + "-" + place);
+      if (!block) return null;
+      const frame = JSON.parse(block.textContent);
+      if (measuresHold(frame)) return frame;
+    }
+  }
   function replayFirstFrame() {
     if (!programCanRun) return false;
-    // A data block for each ratio recorded; only the one for this ratio is read.
-    const block = document.getElementById("first-frame-" + deviceRatio());
-    const frame = block ? JSON.parse(block.textContent) : null;
+    const frame = heldFrame();
     for (const recorded of document.querySelectorAll("script[id^='first-frame-']")) {
       recorded.textContent = "";
     }
-    if (!frame || !measuresHold(frame)) return false;
+    if (!frame) return false;
     document.documentElement.classList.add("scripted");
     for (const call of frame.calls) {
       if (call[0] === "focusField") continue;

@@ -2,6 +2,7 @@
 usage: page_window_test.py PAGE DESKTOPWINDOW [chromium|webkit]"""
 import base64
 import os
+import re
 import sys
 import time
 import unittest
@@ -396,11 +397,26 @@ class PageAtStart(unittest.TestCase):
                 ".domContentLoadedEventEnd]"))
             self.assertEqual(self.window_while_held(), [332, "Text1(0)", 25, DEFAULTS, True])
 
-    def test_the_first_frame_shows_where_the_engine_measures_text_as_the_common_browsers(self):
-        # WebKit gives whole-pixel widths, and its window font is a pixel smaller: it waits
-        # for the program.
+    def test_the_first_frame_without_its_program_is_the_programs_own_to_the_pixel(self):
+        # A copy whose program never starts holds the window as the frame written down at
+        # build time left it, in each engine from the table of its own widths (WebKit's
+        # are whole pixels, and its window font a pixel smaller); the page itself, once
+        # its Load has run, shows the same pixels on both canvases.
+        with open(self.page.path, encoding="utf-8") as f:
+            page = f.read()
+        held, count = re.subn(r'(<script id="program-runtime" type="text/plain">).*?(</script>)',
+                              r"\1\2", page, flags=re.S)
+        self.assertEqual(count, 1)
+        held_path = os.path.join(self.page.folder, "held.html")
+        with open(held_path, "w", encoding="utf-8") as f:
+            f.write(held)
+        self.page.driver.get("file://" + held_path)
+        self.page.wait_for("document.readyState === 'complete'")
+        self.assertTrue(self.page.js("return pageToolkit.firstFrameShown"))
+        self.assertEqual(self.window_while_held(), [332, None, 25, DEFAULTS, False])
+        first = self.page.canvases()
         self.page.open()
-        self.assertEqual(self.page.js("return pageToolkit.firstFrameShown"), ENGINE != "webkit")
+        self.assertEqual(self.page.canvases(), first)
 
     @pagebrowser.only_in("chromium", why="scripts run before the page's own and script switched "
                          "off through Chromium's DevTools protocol")
