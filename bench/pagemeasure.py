@@ -1,7 +1,7 @@
 """bench/page-measure's figures: usage (with $RUNS set)
     pagemeasure.py REFERENCE PAGE [NAME=PAGE ...]
 
-Each round opens, in Chromium and in Firefox, a bare page of one Japanese line, the
+Each round opens, in Chromium, Firefox and WebKitGTK, a bare page of one Japanese line, the
 hand-written reference page, the reference page carrying the first named page's program
 (its start script, its blocks read and its WebAssembly compiled by that script after the
 first paint, but not run: what any page that holds the program pays) and each page
@@ -65,7 +65,7 @@ def summary(values):
 
 
 class Session(pagebrowser.Page):
-    """The page tests' Chromium session, opening nothing by itself."""
+    """The page tests' Chromium or WebKit session, opening nothing by itself."""
 
     def open(self):
         pass
@@ -73,9 +73,10 @@ class Session(pagebrowser.Page):
 
 class Chromium:
     name = "Chromium"
+    engine = "chromium"
 
     def __init__(self, folder):
-        self.page = Session(os.path.join(folder, "bare.html"))
+        self.page = Session(os.path.join(folder, "bare.html"), engine=self.engine)
         self.driver = self.page.driver
 
     def open(self, url):
@@ -94,6 +95,15 @@ class Chromium:
 
     def close(self):
         self.page.close()
+
+
+class WebKit(Chromium):
+    """WebKitGTK's MiniBrowser, as the page's tests drive it, in an Xvfb of its own."""
+    name = "WebKitGTK"
+    engine = "webkit"
+
+    def root_pid(self):
+        return self.page.helpers[-1].pid
 
 
 class Firefox:
@@ -168,8 +178,8 @@ def memory_kb(pid):
 
 
 def content_processes(browser):
-    """The browser's renderers (Chromium) or content processes (Firefox), without the
-    renderer of Chromium's own user interface."""
+    """The browser's renderers (Chromium), content processes (Firefox) or web processes
+    (WebKit), without the renderer of Chromium's own user interface."""
     found = []
     for pid in descendants(browser.root_pid()):
         try:
@@ -180,17 +190,18 @@ def content_processes(browser):
         # Chromium rewrites its processes' command lines as one string.
         if b"--top-chrome-webui" in command:
             continue
-        if b"--type=renderer" in command or b"-contentproc" in command:
+        if (b"--type=renderer" in command or b"-contentproc" in command or
+                b"WebKitWebProcess" in command):
             found.append(pid)
     return found
 
 
 def page_memory_mb(browser, url):
     """The proportional set size of the process that holds the page, opened in a fresh
-    browser: the largest renderer in Chromium, which may keep the one of about:blank,
-    beside a spare one; in Firefox the largest of those started for the page, which
-    opens a file in a process of its own, beside processes of its own user interface
-    that are larger."""
+    browser: the largest renderer in Chromium and WebKit, which may keep the one of
+    about:blank beside a spare one; in Firefox the largest of those started for the page,
+    which opens a file in a process of its own, beside processes of its own user
+    interface that are larger."""
     browser.open("about:blank")
     before = set(content_processes(browser)) if browser.name == "Firefox" else set()
     browser.open(url)
@@ -259,7 +270,7 @@ def main():
     print(f"rounds: {runs}, pages: " + ", ".join(
         f"{n} ({os.path.getsize(u[7:]) / 1024:.1f} KiB)" for n, u in pages.items()))
     try:
-        for kind in (Chromium, Firefox):
+        for kind in (Chromium, Firefox, WebKit):
             times = {n: [] for n in names}
             clicks = []
             browser = kind(folder)
