@@ -261,7 +261,13 @@ class Page:
             self.stop_helpers()
             shutil.rmtree(self.folder, ignore_errors=True)
             raise
-        self.open()
+        # A test class whose page does not open gets no tearDownClass: the browser and its
+        # helpers would outlive the test and hold its output open until ctest's timeout.
+        try:
+            self.open()
+        except BaseException:
+            self.close()
+            raise
 
     def start_chromium(self, ratio):
         from selenium import webdriver
@@ -331,19 +337,20 @@ class Page:
 
         try:
             self.driver.get("file://" + self.path)
+            self.wait_for(PROGRAM_LOADED)
         except WebDriverException as error:
             if self.engine != "webkit" or self.restarted:
                 raise
             # On a machine loaded far beyond its cores the MiniBrowser can take its web
-            # process for hung while the page loads, and end the session: once, start it
-            # again.
-            print(f"  WebKit ended the session ({error.msg or type(error).__name__}); "
+            # process for hung while the page loads, and end the session, or answer a
+            # script with nothing it can parse: once, start it again.
+            print(f"  WebKit's session failed ({error.msg or type(error).__name__}); "
                   "starting it again")
             self.restarted = True
             self.stop_helpers()
             self.driver = self.start_webkit()
             self.driver.get("file://" + self.path)
-        self.wait_for(PROGRAM_LOADED)
+            self.wait_for(PROGRAM_LOADED)
         if self.engine != "chromium":
             self.js(RECORD_ERRORS)
 
