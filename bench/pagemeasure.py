@@ -1,14 +1,14 @@
 """bench/page-measure's figures: usage (with $RUNS set)
     pagemeasure.py REFERENCE PAGE [NAME=PAGE ...]
 
-Each round opens, in Chromium, Firefox and WebKitGTK, a bare page of one Japanese line, the
-hand-written reference page, the reference page carrying the first named page's program
-(its start script, its blocks read and its WebAssembly compiled by that script after the
-first paint, but not run: what any page that holds the program pays) and each page
-named, in turn (the order turning from round to round), from about:blank, with a quiet
-moment before each; the time is the navigation's start to the first contentful paint.
-The page's own marks give its steps. Then each page is opened alone in a fresh browser a
-few times, and its renderer's proportional set size read from /proc."""
+Each round opens, in Chromium, Firefox and WebKitGTK, a bare page of one Japanese line,
+the hand-written reference page, the reference page carrying the first named page's
+program (its start script, its blocks read and its WebAssembly compiled by that script
+after the first paint, but not run: what any page that holds the program pays) and each
+page named, in turn (the order turning from round to round), from about:blank, with a
+quiet moment before each; the time is the navigation's start to the first contentful
+paint. The page's own marks give its steps. Then each page is opened alone in a fresh
+browser a few times, and its renderer's proportional set size read from /proc."""
 import os
 import re
 import shutil
@@ -234,7 +234,8 @@ def program_floor(reference, page):
     start = re.findall(r"<script>.*?</script>\n", head, re.S)
     blocks = re.findall(r'<script id="program-(?:code|runtime)".*?</script>\n', page, re.S)
     if len(start) != 1 or len(blocks) != 2:
-        raise SystemExit("pagemeasure.py: the page's start script or program blocks are not found")
+        raise SystemExit("pagemeasure.py: the page's start script or program blocks are "
+                         "not found")
     head_end = reference.index("</head>")
     end = reference.rindex("</body>")
     return (reference[:head_end] + start[0] + reference[head_end:end] + "".join(blocks) +
@@ -251,16 +252,15 @@ def main():
     pages = {"bare page": "file://" + bare}
     shutil.copy(reference, os.path.join(folder, "reference.html"))
     pages["reference page"] = "file://" + os.path.join(folder, "reference.html")
+    named = [entry.split("=", 1) if "=" in entry else ("page", entry) for entry in named]
     if named:
         floor = os.path.join(folder, "floor.html")
-        with open(reference, encoding="utf-8") as f, \
-                open(named[0].split("=", 1)[-1], encoding="utf-8") as g:
+        with open(reference, encoding="utf-8") as f, open(named[0][1], encoding="utf-8") as g:
             text = program_floor(f.read(), g.read())
         with open(floor, "w", encoding="utf-8") as f:
             f.write(text)
         pages[FLOOR] = "file://" + floor
-    for entry in named:
-        name, path = entry.split("=", 1) if "=" in entry else ("page", entry)
+    for name, path in named:
         # Each alone in a folder of its own, as the file is handed on.
         os.mkdir(os.path.join(folder, name))
         copy = os.path.join(folder, name, "thermistor-chart.html")
